@@ -1,0 +1,77 @@
+// CalcState: every value of one calculation run; WallShape: the four shapes of a wall.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "calc/real.h"
+
+namespace korvanel {
+
+/// Which footing slab parts the wall has.
+enum class WallShape { wsBothSlabs = 0, wsToeOnly = 1, wsHeelOnly = 2, wsStemOnly = 3 };
+
+/// The name of a shape as the code spells it.
+const char* ShapeName(WallShape shape);
+
+/// One part of the wall in the weight table: weight, arms and moments.
+struct WeightRow {
+  Real W;   ///< weight per 1.00 m run, kN
+  Real f;   ///< lever arm from the toe edge, m
+  Real fW;  ///< moment about the toe edge, kN·m
+  Real e;   ///< arm about the centre of the base, m
+  Real eW;  ///< moment about the centre of the base, kN·m
+};
+
+/// One footing slab part (heel BD' or toe AD) as section 7 b) computes it.
+struct SlabPart {
+  Real R;     ///< resultant of the ground pressure, kN
+  Real W;     ///< resultant of soil and slab weight, kN
+  Real Q;     ///< shear at the stem face, kN (signed)
+  Real armR;  ///< arm of R from the stem face, m
+  Real armW;  ///< arm of W from the stem face, m
+  Real M;     ///< moment at the stem face, kN·m (signed)
+  Real d;     ///< effective depth, cm
+  Real j;     ///< lever arm of the internal forces, cm
+  Real at;    ///< required steel area, cm²
+  Real psi;   ///< required bar perimeter for bond, cm
+};
+
+/// How far a run got: each step that completed its values raises it.
+enum class RunProgress { Nothing, Inputs, Checked, Loads, Sliding, Overturning, Bearing, Stem, Slab, Done };
+
+/// All values of one run; each step reads what it needs and adds its results.
+struct CalcState {
+  RunProgress progress = RunProgress::Nothing;
+
+  // Inputs and what is derived from them directly.
+  Real phi, phiRad, Ka, mu, c, gamma, gammaC;
+  Real Hd, L1, L2, L3, t1, t2, t3;
+  Real B, Df;
+  WallShape shape = WallShape::wsBothSlabs;
+  int decimals = 2;
+
+  // Earth pressure and weight table.
+  Real h, pa, Pa, Mo;
+  std::array<WeightRow, 4> weights{};
+  Real sumW, Ma, Me;
+
+  // Sliding and overturning.
+  Real FSliding, FOverturning;
+  bool slidingOk = false, overturningOk = false;
+
+  // Contact pressure and bearing capacity.
+  Real A, Z, sumWOverA, M, MOverZ, sigmaHigh, sigmaLow;
+  Real alpha, beta, Nc, Nr, Nq, qa;
+  bool bearingOk = false;
+
+  // Stem.
+  Real ft, hStem, MStem, dStem, jStem, atStem;
+
+  // Footing slab.
+  Real pA, pB, pD, pDPrime, wSoilHeel, wSoilToe, wSlab;
+  std::optional<SlabPart> heel, toe;  ///< absent for a part the wall does not have
+  Real Fc, fb;
+};
+
+}  // namespace korvanel

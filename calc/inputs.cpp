@@ -1,0 +1,98 @@
+// The input boxes, their defaults and the thirteen range checks.
+#include "calc/inputs.h"
+
+#include "calc/number_parser.h"
+
+namespace korvanel {
+
+const std::vector<InputBox>& InputBoxes() {
+  static const std::vector<InputBox> boxes = {
+      {"me_fai", 30.0L, "30"},  {"me_ka", 0.4L, "0.40"},   {"me_myu", 0.4L, "0.40"},
+      {"me_c", 0.0L, "0"},      {"me_gm", 17.0L, "17"},    {"me_cg", 24.0L, "24"},
+      {"me_hd", 3000.0L, "3000"}, {"me_l1", 2000.0L, "2000"}, {"me_l2", 2000.0L, "2000"},
+      {"me_l3", 300.0L, "300"}, {"me_t1", 250.0L, "250"},  {"me_t2", 250.0L, "250"},
+      {"me_t3", 250.0L, "250"},
+  };
+  return boxes;
+}
+
+Real ReadValue(std::string_view text, Real defaultValue) {
+  const std::optional<Real> value = ParseNumber(text);
+  return value ? *value : defaultValue;
+}
+
+void ReadInputs(Host& host, CalcState& s) {
+  const auto& boxes = InputBoxes();
+  auto read = [&](std::size_t index) {
+    return ReadValue(host.BoxText(boxes[index].name), boxes[index].defaultValue);
+  };
+  s.phi = read(0);
+  s.phiRad = s.phi * kDegree;
+  s.Ka = read(1);
+  s.mu = read(2);
+  s.c = read(3);
+  s.gamma = read(4);
+  s.gammaC = read(5);
+  s.Hd = read(6) / 1000.0L;
+  s.L1 = read(7) / 1000.0L;
+  s.L2 = read(8) / 1000.0L;
+  s.L3 = read(9) / 1000.0L;
+  s.t1 = read(10) / 1000.0L;
+  s.t2 = read(11) / 1000.0L;
+  s.t3 = read(12) / 1000.0L;
+  s.B = (s.L1 + s.t2) + s.L2;
+}
+
+std::vector<std::string> FailedChecks(const CalcState& s) {
+  struct Check {
+    Real quantity;
+    long double low, high;
+    const char* message;
+  };
+  const Check checks[] = {
+      {s.t1 * 1000.0L, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
+      {s.t2 * 1000.0L, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
+      {s.t3 * 1000.0L, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
+      {s.L3 * 1000.0L, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
+      {s.L1 * 1000.0L, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
+      {s.L2 * 1000.0L, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
+      {s.Hd * 1000.0L, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
+      {s.gammaC, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
+      {s.c, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
+      {s.phi, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
+      {s.gamma, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
+      {s.Ka, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
+      {s.mu, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
+  };
+  std::vector<std::string> failed;
+  for (const Check& check : checks) {
+    if (check.quantity < check.low || check.quantity > check.high) {
+      failed.emplace_back(check.message);
+    }
+  }
+  return failed;
+}
+
+WallShape ClassifyShape(Real L1, Real L2) {
+  WallShape shape = WallShape::wsBothSlabs;
+  if (L1 <= 0.01L) shape = WallShape::wsToeOnly;
+  if (L2 <= 0.01L) shape = WallShape::wsHeelOnly;
+  if (L1 <= 0.01L && L2 <= 0.01L) shape = WallShape::wsStemOnly;
+  return shape;
+}
+
+const char* ShapeName(WallShape shape) {
+  switch (shape) {
+    case WallShape::wsBothSlabs:
+      return "wsBothSlabs";
+    case WallShape::wsToeOnly:
+      return "wsToeOnly";
+    case WallShape::wsHeelOnly:
+      return "wsHeelOnly";
+    case WallShape::wsStemOnly:
+      return "wsStemOnly";
+  }
+  return "";
+}
+
+}  // namespace korvanel

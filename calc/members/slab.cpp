@@ -1,0 +1,118 @@
+// Footing slab design: shear and moment at the stem faces, steel area and bond perimeter.
+#include "calc/members/slab.h"
+
+#include "calc/members/slab_diagram.h"
+#include "calc/report/number_format.h"
+#include "calc/report/round.h"
+
+namespace korvanel {
+
+namespace {
+
+bool HasHeel(WallShape shape) {
+  return shape == WallShape::wsBothSlabs || shape == WallShape::wsHeelOnly;
+}
+
+bool HasToe(WallShape shape) {
+  return shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly;
+}
+
+// The section of the slab: effective depth with 70 mm cover and the lever arm.
+void SlabSection(const CalcState& s, SlabPart& part) {
+  part.d = RoundHalfUp(s.decimals, s.t3 * 100.0L - 7.0L);
+  part.j = RoundHalfUp(s.decimals, part.d * 7.0L / 8.0L);
+}
+
+// Steel area for the moment (rounded, then the magnitude) and bar perimeter for bond
+// (the magnitude, then rounded).
+void Reinforcement(const CalcState& s, SlabPart& part) {
+  part.at = Abs(RoundHalfUp(s.decimals, part.M * 100.0L / s.ft / part.j));
+  part.psi = RoundHalfUp(s.decimals, Abs(part.Q / (s.fb * part.j)));
+}
+
+SlabPart ComputeHeel(const CalcState& s) {
+  const int dec = s.decimals;
+  SlabPart heel;
+  heel.R = RoundHalfUp(dec, (s.pB + s.pDPrime) * 0.5L * s.L1);
+  heel.W = RoundHalfUp(dec, (s.wSoilHeel + s.wSlab) * s.L1);
+  heel.Q = RoundHalfUp(dec, heel.R - heel.W);
+  heel.armW = RoundHalfUp(dec, s.L1 / 2.0L);
+  heel.armR = RoundHalfUp(dec, TrapezoidCentroid(s.L1, s.pDPrime, s.pB));
+  heel.M = RoundHalfUp(dec, heel.R * heel.armR - heel.W * heel.armW);
+  SlabSection(s, heel);
+  Reinforcement(s, heel);
+  return heel;
+}
+
+SlabPart ComputeToe(const CalcState& s) {
+  const int dec = s.decimals;
+  SlabPart toe;
+  toe.W = RoundHalfUp(dec, (s.wSoilToe + s.wSlab) * s.L2);
+  toe.R = RoundHalfUp(dec, (s.pA + s.pD) * 0.5L * s.L2);
+  toe.armW = RoundHalfUp(dec, s.L2 / 2.0L);
+  toe.armR = RoundHalfUp(dec, s.L2 - TrapezoidCentroid(s.L2, s.pA, s.pD));
+  toe.Q = RoundHalfUp(dec, toe.R - toe.W);
+  toe.M = RoundHalfUp(dec, toe.R * toe.armR - toe.W * toe.armW);
+  SlabSection(s, toe);
+  Reinforcement(s, toe);
+  return toe;
+}
+
+void WritePart(Host& host, const CalcState& s, const SlabPart& part, bool heel) {
+  host.AddLine("");
+  host.AddLine(heel ? "●ＢＤ'部" : "●ＡＤ部");
+  const Real length = heel ? s.L1 : s.L2;
+  host.AddLine(Format("Ｌ＝%8.3fm", {length}));
+  const Real pressureAtEnd = heel ? s.pB : s.pD;
+  const Real pressureAtFace = heel ? s.pDPrime : s.pA;
+  const Real soil = heel ? s.wSoilHeel : s.wSoilToe;
+  host.AddLine(Format("Ｑ＝(1/2)×(%8.3f＋%8.3f)×%8.3f－(%8.3f＋%8.3f）×%8.3f",
+                      {pressureAtEnd, pressureAtFace, length, soil, s.wSlab, length}));
+  host.AddLine(Format("　＝%8.3f－%8.3f", {part.R, part.W}));
+  host.AddLine(Format("　＝%8.3fkN", {part.Q}));
+  host.AddLine(Format("Ｍ＝%8.3f×%8.3f－%8.3f×%8.3f", {part.R, part.armR, part.W, part.armW}));
+  host.AddLine(Format("　＝%8.3fkN･m", {part.M}));
+  host.AddLine(Format("Ｄ＝%8.3fcm", {s.t3 * 100.0L}));
+  host.AddLine(Format("かぶり厚を70mmとしてｄ＝%8.3fcm", {part.d}));
+  host.AddLine(Format("ｊ＝（７／８）・ｄ＝%8.3fcm", {part.j}));
+  host.AddLine("ａｔ＝Ｍ／（ｆｔ・ｊ）");
+  host.AddLine(Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm2", {part.M * 100.0L, s.ft, part.j, part.at}));
+  host.AddLine("Ｆｃ＝18N/mm2とすると、許容付着応力度はＦｃ／１０より");
+  host.AddLine("Φ＝Ｑ／（ｆｂ・ｊ）");
+  host.AddLine(Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm", {part.Q, s.Fc / 100.0L, part.j, part.psi}));
+}
+
+}  // namespace
+
+Real TrapezoidCentroid(Real L, Real a, Real b) {
+  return (2.0L * b + a) / (b + a) * L / 3.0L;
+}
+
+void ComputeSlab(CalcState& s) {
+  const int dec = s.decimals;
+  s.pA = s.sigmaHigh;
+  s.pB = s.sigmaLow;
+  // Ground pressure, linear from A to B, read off under both faces of the stem.
+  s.pD = RoundHalfUp(dec, s.pA - (s.pA - s.pB) / s.B * s.L2);
+  s.pDPrime = RoundHalfUp(dec, s.pA - (s.pA - s.pB) / s.B * (s.L2 + s.t2));
+  s.wSoilHeel = RoundHalfUp(dec, ((s.Hd + s.Df) - s.t3) * s.gamma);
+  s.wSlab = RoundHalfUp(dec, s.t3 * s.gammaC);
+  s.wSoilToe = RoundHalfUp(dec, (s.Df - s.t3) * s.gamma);
+  s.Fc = 18.0L;
+  s.fb = s.Fc / 10.0L / 10.0L;  // allowable bond stress Fc/10 N/mm², in kN/cm²
+  // A part the wall does not have is neither printed nor used, so it is not computed:
+  // its few millimetres of length could only end the run in a division by zero.
+  s.heel.reset();
+  s.toe.reset();
+  if (HasHeel(s.shape)) s.heel = ComputeHeel(s);
+  if (HasToe(s.shape)) s.toe = ComputeToe(s);
+}
+
+void WriteSlab(Host& host, const CalcState& s) {
+  DrawSlabDiagram(host, s);
+  if (s.heel) WritePart(host, s, *s.heel, true);
+  if (s.toe) WritePart(host, s, *s.toe, false);
+  host.AddLine("");
+}
+
+}  // namespace korvanel

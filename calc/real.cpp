@@ -1,0 +1,23 @@
+// Checked helpers of Real that are not inline.
+#include "calc/real.h"
+
+namespace korvanel {
+
+Real IntPower(Real x, int n) {
+  unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  Real result = 1.0L;
+  Real base = x;
+  while (magnitude != 0) {
+    if (magnitude & 1u) result = result * base;
+    magnitude >>= 1u;
+    if (magnitude != 0) base = base * base;
+  }
+  return n < 0 ? Real(1.0L) / result : result;
+}
+
+Real Tan(Real x) {
+  if (std::isinf(x.value())) throw FloatError(FloatFault::Invalid);
+  return Real(std::tan(x.value()));
+}
+
+}  // namespace korvanel

@@ -1,0 +1,12 @@
+// The title block and sections 1 (design conditions) and 2 (shape) of the report.
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/host.h"
+
+namespace korvanel {
+
+/// Writes the title block, section 1, section 2 with its diagram and the empty line after it.
+void WriteHeader(Host& host, const CalcState& state);
+
+}  // namespace korvanel

@@ -1,0 +1,93 @@
+// Active earth pressure, weights and moments about the toe edge and the centre of the base.
+#include "calc/stability/earth_pressure.h"
+
+#include "calc/report/number_format.h"
+#include "calc/report/round.h"
+
+namespace korvanel {
+
+Real StemCentroidArm(Real t1, Real t2) {
+  const Real a = t2 - t1;
+  const Real n = a * a + (3.0L * (t1 * t1) + (3.0L * t1) * a);
+  const Real d = 6.0L * t1 + 3.0L * a;
+  return (a + t1) - n / d;
+}
+
+void ComputeLoads(CalcState& s) {
+  const int dec = s.decimals;
+  // Active height: the whole height, less the tension crack of a cohesive soil.
+  s.h = RoundHalfUp(3, s.Hd + s.Df);
+  if (s.c > 0.0L) {
+    s.h = (s.Hd + s.Df) - Tan(s.phiRad / 2.0L + kFortyFiveDegrees) * ((s.c * 2.0L) / s.gamma);
+    s.h = RoundHalfUp(3, s.h + 0.0499L);
+    if (s.h < 0.5L) s.h = 0.5L;
+    if (s.Df > s.h) s.h = s.Df;
+  }
+  s.pa = RoundHalfUp(dec, s.Ka * s.gamma * s.h);
+  s.Pa = RoundHalfUp(dec, s.pa * s.h / 2.0L);
+  s.Mo = RoundHalfUp(dec, s.Pa * s.h / 3.0L);
+
+  auto H = [&s] { return (s.Hd + s.Df) - s.t3; };  // stem height above the slab
+  auto& w = s.weights;
+  w[0].W = H() * s.L1 * s.gamma;
+  w[0].f = (s.B - s.L1) + s.L1 / 2.0L;
+  w[1].W = ((s.t1 + s.t2) / 2.0L) * H() * s.gammaC;
+  w[1].f = StemCentroidArm(s.t1, s.t2) + ((s.B - s.t2) - s.L1);
+  w[2].W = ((s.B - s.t2) - s.L1) * (s.Df - s.t3) * s.gamma;
+  w[2].f = ((s.B - s.L1) - s.t2) / 2.0L;
+  w[3].W = s.B * s.t3 * s.gammaC;
+  w[3].f = s.B / 2.0L;
+  for (WeightRow& row : w) {
+    row.fW = row.f * row.W;
+    row.e = s.B / 2.0L - row.f;
+    row.eW = row.e * row.W;
+  }
+  for (WeightRow& row : w) {
+    row.W = RoundHalfUp(2, row.W);
+    row.f = RoundHalfUp(2, row.f);
+    row.fW = RoundHalfUp(2, row.fW);
+    row.e = RoundHalfUp(2, row.e);
+    row.eW = RoundHalfUp(2, row.eW);
+  }
+  s.sumW = 0.0L;
+  s.Ma = 0.0L;
+  s.Me = 0.0L;
+  for (const WeightRow& row : w) {
+    s.sumW += row.W;
+    s.Ma += row.fW;
+    s.Me += row.eW;
+  }
+  s.sumW = RoundHalfUp(dec, s.sumW);
+  s.Ma = RoundHalfUp(dec, s.Ma);
+  s.Me = RoundHalfUp(dec, s.Me);
+}
+
+void WriteLoads(Host& host, const CalcState& s) {
+  static const char* const kLabels[4] = {"│背面土　　", "│壁版　　　", "│前面土　　",
+                                         "│基礎スラブ"};
+  host.AddLine("３．荷重・安定モーメント・偏心モーメント");
+  host.AddLine("h=" + FormatFixed(s.h, 8, 3) +
+               (s.c > 0.0L ? "m　（h=H0-2c/γ×tan(45°+φ/2)より）" : "m"));
+  host.AddLine("分布土圧（単位面積当たり）");
+  host.AddLine("  pa＝Ka・γ・ｈ＝" +
+               Format("%8.3f×%8.3f×%8.3f＝%8.3fkN/m2", {s.Ka, s.gamma, s.h, s.pa}));
+  host.AddLine("分布土圧（単位巾当たり）");
+  host.AddLine("  Pa＝pa・ｈ／２＝" + Format("%8.3f×%8.3f÷２＝%8.3fkN", {s.pa, s.h, s.Pa}));
+  host.AddLine("転倒モーメントMo＝");
+  host.AddLine("  Mo＝Pa・ｈ／３＝" + Format("%8.3f×%8.3f÷３＝%8.3fkN･m", {s.Pa, s.h, s.Mo}));
+  host.AddLine("┌─────┬────────┬─────┬─────┬─────┬─────┐");
+  host.AddLine("│　部位　　│B×H×γ=Ｗi(kN)│    ｆ(m) │f･Wi(kN･m)│    ｅ(m) │e･Wi(kN･m)│");
+  host.AddLine("├─────┼────────┼─────┼─────┼─────┼─────┤");
+  for (std::size_t i = 0; i < 4; ++i) {
+    const WeightRow& row = s.weights[i];
+    host.AddLine(kLabels[i] + Format("│      %10.2f│%10.2f│%10.2f│%10.2f│%10.2f│",
+                                     {row.W, row.f, row.fW, row.e, row.eW}));
+  }
+  host.AddLine("└─────┴────────┴─────┴─────┴─────┴─────┘");
+  host.AddLine("合計：");
+  host.AddLine(Format("  ΣＷi＝%8.3fkN", {s.sumW}));
+  host.AddLine(Format("  Ｍａ＝Σ(ｆＷ)＝%8.3fkN･m", {s.Ma}));
+  host.AddLine(Format("  Ｍｅ＝Σ(ｅＷ)＝%8.3fkN･m", {s.Me}));
+}
+
+}  // namespace korvanel

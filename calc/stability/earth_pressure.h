@@ -1,0 +1,21 @@
+// Section 3: the active earth pressure and the table of weights and moments.
+#pragma once
+
+#include "calc/calc_state.h"
+#include "calc/host.h"
+
+namespace korvanel {
+
+/// Distance of the stem's centroid from the front edge of its base, m.
+Real StemCentroidArm(Real t1, Real t2);
+
+/// Computes h, pa, Pa, Mo, the weight table and its sums; writes nothing.
+void ComputeLoads(CalcState& state);
+
+/// Writes section 3 from the stored values.
+void WriteLoads(Host& host, const CalcState& state);
+
+/// 45° in radians with the system's degree factor, as the tangent of h uses it.
+inline constexpr long double kFortyFiveDegrees = 45.0L * 0.017453292538888888888L;
+
+}  // namespace korvanel

@@ -1,0 +1,142 @@
+// korvanel-cli: one calculation run from the command line.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/errors.h"
+#include "calc/report/report_file.h"
+#include "cli/cli_host.h"
+#include "cli/json_report.h"
+#include "tables/design_tables.h"
+
+namespace {
+
+using korvanel::CalcState;
+using korvanel::CliHost;
+
+enum ExitStatus {
+  kOk = 0,
+  kRejected = 1,
+  kFloatError = 2,
+  kTableError = 3,
+  kFileError = 4,
+  kUsage = 64,
+};
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return korvanel::ProgramFolder(self);
+  return korvanel::ProgramFolder(std::filesystem::absolute(argv0, error));
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line;
+    out += '\n';
+  }
+  std::cout << out << std::flush;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
+               "korvanel-cli"};
+  struct BoxOption {
+    const char* option;
+    const char* box;
+    const char* help;
+  };
+  const BoxOption boxOptions[] = {
+      {"--hd", "me_hd", "height above the front ground Hd, mm"},
+      {"--l1", "me_l1", "heel length L1, mm"},
+      {"--l2", "me_l2", "toe length L2, mm"},
+      {"--l3", "me_l3", "soil depth over the toe L3, mm"},
+      {"--t1", "me_t1", "stem thickness at the top t1, mm"},
+      {"--t2", "me_t2", "stem thickness at the base t2, mm"},
+      {"--t3", "me_t3", "footing slab thickness t3, mm"},
+      {"--phi", "me_fai", "internal friction angle, degrees"},
+      {"--c", "me_c", "cohesion, kN/m2"},
+      {"--gamma", "me_gm", "soil unit weight, kN/m3"},
+      {"--gamma-c", "me_cg", "concrete unit weight, kN/m3"},
+      {"--ka", "me_ka", "active earth pressure coefficient"},
+      {"--mu", "me_myu", "base friction coefficient"},
+  };
+  std::map<std::string, std::optional<std::string>> given;
+  for (const BoxOption& option : boxOptions) {
+    app.add_option(option.option, given[option.box],
+                   std::string(option.help) + "; the text the box would hold");
+  }
+  std::string tablesFolder;
+  std::string outputFile;
+  bool json = false;
+  app.add_option("--tables", tablesFolder, "folder of at.txt and huku.txt (default: beside the program)");
+  app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
+  app.add_flag("--json", json, "print one JSON object with every value of the run");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return kOk;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "korvanel-cli: " << e.what() << " (see --help)\n";
+    return kUsage;
+  }
+
+  std::map<std::string, std::string, std::less<>> boxTexts;
+  for (const auto& [box, text] : given) {
+    if (text) boxTexts[box] = *text;
+  }
+
+  korvanel::DesignTables tables;
+  try {
+    tables = korvanel::LoadDesignTables(tablesFolder.empty() ? ExecutableFolder(argv[0])
+                                                             : std::filesystem::path(tablesFolder));
+  } catch (const korvanel::TableError& e) {
+    std::cerr << e.what() << '\n';
+    return kTableError;
+  }
+
+  CliHost host(boxTexts);
+  CalcState state;
+  std::optional<std::string> error;
+  korvanel::RunOutcome outcome = korvanel::RunOutcome::Reported;
+  try {
+    outcome = korvanel::Calculate(host, tables, state);
+  } catch (const korvanel::FloatError& e) {
+    error = e.what();
+  }
+
+  int status = kOk;
+  if (outcome == korvanel::RunOutcome::Rejected) status = kRejected;
+  if (error) status = kFloatError;
+
+  for (const std::string& message : host.messages()) std::cerr << message << '\n';
+  if (error) std::cerr << *error << '\n';
+
+  if (!outputFile.empty() && status != kRejected && host.cleared()) {
+    try {
+      korvanel::SaveReport(outputFile, host.lines());
+    } catch (const korvanel::Error& e) {
+      std::cerr << e.what() << '\n';
+      status = kFileError;
+    }
+  }
+
+  if (json) {
+    std::cout << korvanel::JsonReport(boxTexts, state, host.lines(), host.messages(), error)
+              << '\n';
+  } else if (outputFile.empty() && status != kRejected) {
+    PrintLines(host.lines());
+  }
+  return status;
+}

@@ -1,0 +1,121 @@
+// Loading the two table files and the factor lookups.
+#include "tables/design_tables.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "calc/code_page.h"
+#include "calc/errors.h"
+#include "calc/number_parser.h"
+#include "tables/comma_text.h"
+
+namespace korvanel {
+
+namespace {
+
+// The lines of a file; a line past the end reads as an empty line.
+class LineReader {
+ public:
+  LineReader(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw TableError(name + " を開けません");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw TableError(name + " を読めません");
+    text_ = content.str();
+  }
+
+  std::string Next() {
+    if (position_ >= text_.size()) return std::string();
+    std::size_t end = text_.find('\n', position_);
+    if (end == std::string::npos) end = text_.size();
+    std::string line = text_.substr(position_, end - position_);
+    position_ = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+class Fields {
+ public:
+  explicit Fields(const std::string& line) : fields_(SplitCommaText(line)) {}
+
+  std::string Text(std::size_t index) const {
+    if (index >= fields_.size()) {
+      throw TableError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
+    }
+    return AnsiToUtf8(fields_[index]);
+  }
+
+  Real Number(std::size_t index) const {
+    const std::string text = Text(index);
+    const std::optional<Real> value = ParseNumber(text);
+    if (!value) throw TableError("'" + text + "' は浮動小数点数ではありません");
+    return *value;
+  }
+
+ private:
+  std::vector<std::string> fields_;
+};
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+Real Lookup(const BearingFactorTable& table, Real phi, int column) {
+  const long double rounded = std::nearbyint(phi.value());  // ties to even
+  int n = 0;
+  if (rounded >= 40.0L) {
+    n = 40;
+  } else if (rounded <= 0.0L || std::isnan(rounded)) {
+    n = 0;
+  } else {
+    n = static_cast<int>(rounded);
+  }
+  return table.fnn[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)];
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder(const std::filesystem::path& programFile) {
+  return programFile.parent_path();
+}
+
+DesignTables LoadDesignTables(const std::filesystem::path& folder) {
+  const std::filesystem::path barFile = folder / "at.txt";
+  const std::filesystem::path factorFile = folder / "huku.txt";
+  if (!IsFile(barFile)) throw MissingTableError("at.txt file not found.");
+  if (!IsFile(factorFile)) throw MissingTableError("huku.txt file not found.");
+
+  DesignTables tables;
+  {
+    LineReader reader(barFile, "at.txt");
+    for (std::size_t i = 0; i < 5; ++i) {
+      const Fields fields(reader.Next());
+      tables.bars.atcm1[i] = fields.Text(0);
+      tables.bars.atcm[i][0] = fields.Number(1);
+      tables.bars.atcm[i][1] = fields.Number(2);
+    }
+  }
+  {
+    LineReader reader(factorFile, "huku.txt");
+    for (std::size_t i = 0; i < 41; ++i) {
+      const Fields fields(reader.Next());
+      for (std::size_t k = 0; k < 4; ++k) tables.factors.fnn[i][k] = fields.Number(k);
+    }
+  }
+  return tables;
+}
+
+Real LookupNc(const BearingFactorTable& table, Real phi) { return Lookup(table, phi, 1); }
+Real LookupNr(const BearingFactorTable& table, Real phi) { return Lookup(table, phi, 2); }
+Real LookupNq(const BearingFactorTable& table, Real phi) { return Lookup(table, phi, 3); }
+
+}  // namespace korvanel
