@@ -44,12 +44,12 @@ DecimalDigits ToDecimalDigits(Real x) {
   const long double v = x.value();
   result.negative = std::signbit(v);
   result.zero = v == 0.0L;
+  if (!std::isfinite(v)) throw std::invalid_argument("a report value is not a finite number");
   char buffer[64];
-  const auto conversion = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
+  const auto conversion = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(v),
                                         std::chars_format::scientific, 17);
-  if (conversion.ec != std::errc() || !std::isfinite(v)) {
-    throw std::invalid_argument("a report value is not a finite number");
-  }
+  if (conversion.ec != std::errc()) throw std::invalid_argument("a report value has no digits");
+  *conversion.ptr = '\0';
   // buffer: d.ddddddddddddddddde±XX
   result.digits[0] = buffer[0];
   for (int i = 0; i < 17; ++i) result.digits[i + 1] = buffer[i + 2];
