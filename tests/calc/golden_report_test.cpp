@@ -1,0 +1,95 @@
+// Whole reports against the golden files under tests/cases/NAME/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "recording_host.h"
+
+namespace korvanel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<fs::path> CaseFolders() {
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(KORVANEL_CASES_DIR)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+class GoldenReportTest : public testing::TestWithParam<fs::path> {};
+
+TEST_P(GoldenReportTest, MatchesEveryLine) {
+  const fs::path folder = GetParam();
+  RecordingHost host;
+  for (const std::string& line : ReadLines(folder / "inputs.txt")) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) host.Set(line.substr(0, equals), line.substr(equals + 1));
+  }
+  std::string error;
+  try {
+    CalcState state;
+    Calculate(host, ShippedTables(), state);
+  } catch (const FloatError& e) {
+    error = e.what();
+  }
+  const std::vector<std::string> expected = ReadLines(folder / "report.txt");
+  const std::vector<std::string> expectedError =
+      fs::exists(folder / "error.txt") ? ReadLines(folder / "error.txt") : std::vector<std::string>{};
+  EXPECT_EQ(error, expectedError.empty() ? "" : expectedError.front());
+  if (host.lines == expected) {
+    fs::remove(folder / "report.txt.actual");
+    return;
+  }
+  std::ofstream actual(folder / "report.txt.actual");
+  for (const std::string& line : host.lines) actual << line << '\n';
+  std::size_t i = 0;
+  while (i < host.lines.size() && i < expected.size() && host.lines[i] == expected[i]) ++i;
+  ADD_FAILURE() << folder.filename() << ": first difference at line " << i + 1 << "\n  expected: "
+                << (i < expected.size() ? expected[i] : "(end of report)")
+                << "\n  actual:   " << (i < host.lines.size() ? host.lines[i] : "(end of report)")
+                << "\n  the whole actual report is in " << (folder / "report.txt.actual");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReportTest, testing::ValuesIn(CaseFolders()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                           return info.param.filename().string();
+                         });
+
+TEST(ReportTest, TwoRunsGiveIdenticalReports) {
+  RecordingHost host;
+  RunReport(host);
+  const std::vector<std::string> first = host.lines;
+  RunReport(host);
+  EXPECT_EQ(host.lines, first);
+  EXPECT_EQ(host.clears, 2);
+}
+
+TEST(ReportTest, FailedCheckAfterAGoodRunKeepsTheReport) {
+  RecordingHost host;
+  RunReport(host);
+  const std::vector<std::string> good = host.lines;
+  host.Set("me_t1", "100");
+  host.Set("me_fai", "50");
+  CalcState state;
+  EXPECT_EQ(Calculate(host, ShippedTables(), state), RunOutcome::Rejected);
+  EXPECT_EQ(host.lines, good);
+  EXPECT_EQ(host.clears, 1);
+  const std::vector<std::string> messages = {"t1に120以上を入力してください。",
+                                             "φ(ファイ)に5以上45以下を入力してください。"};
+  EXPECT_EQ(host.messages, messages);
+}
+
+}  // namespace
+}  // namespace korvanel

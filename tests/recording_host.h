@@ -1,0 +1,60 @@
+// RecordingHost: the four operations for tests; box texts from a map, everything recorded.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/calc_state.h"
+#include "calc/calculate.h"
+#include "calc/host.h"
+#include "calc/inputs.h"
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+using BoxTexts = std::map<std::string, std::string, std::less<>>;
+
+class RecordingHost : public Host {
+ public:
+  explicit RecordingHost(BoxTexts texts = {}) : texts_(std::move(texts)) {}
+
+  std::string BoxText(std::string_view name) override {
+    const auto found = texts_.find(name);
+    if (found != texts_.end()) return found->second;
+    for (const InputBox& box : InputBoxes()) {
+      if (box.name == name) return std::string(box.startText);
+    }
+    return "";
+  }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ClearReport() override {
+    lines.clear();
+    ++clears;
+  }
+  void AddLine(const std::string& text) override { lines.push_back(text); }
+
+  void Set(const std::string& box, const std::string& text) { texts_[box] = text; }
+
+  std::vector<std::string> lines;
+  std::vector<std::string> messages;
+  int clears = 0;
+
+ private:
+  BoxTexts texts_;
+};
+
+/// The shipped tables, loaded once per test binary.
+inline const DesignTables& ShippedTables() {
+  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  return tables;
+}
+
+/// One run with the shipped tables; the state after it.
+inline CalcState RunReport(RecordingHost& host) {
+  CalcState state;
+  Calculate(host, ShippedTables(), state);
+  return state;
+}
+
+}  // namespace korvanel
