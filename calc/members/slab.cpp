@@ -23,11 +23,9 @@ void SlabSection(const CalcState& s, SlabPart& part) {
   part.j = RoundHalfUp(s.decimals, part.d * 7.0L / 8.0L);
 }
 
-// Steel area for the moment (rounded, then the magnitude) and bar perimeter for bond
-// (the magnitude, then rounded).
 void Reinforcement(const CalcState& s, SlabPart& part) {
-  part.at = Abs(RoundHalfUp(s.decimals, part.M * 100.0L / s.ft / part.j));
-  part.psi = RoundHalfUp(s.decimals, Abs(part.Q / (s.fb * part.j)));
+  part.at = RequiredSteelArea(part.M, s.ft, part.j, s.decimals);
+  part.psi = RequiredBondPerimeter(part.Q, s.fb, part.j, s.decimals);
 }
 
 SlabPart ComputeHeel(const CalcState& s) {
@@ -83,6 +81,14 @@ void WritePart(Host& host, const CalcState& s, const SlabPart& part, bool heel) 
 }
 
 }  // namespace
+
+Real RequiredSteelArea(Real M, Real ft, Real j, int decimals) {
+  return Abs(RoundHalfUp(decimals, M * 100.0L / ft / j));
+}
+
+Real RequiredBondPerimeter(Real Q, Real fb, Real j, int decimals) {
+  return RoundHalfUp(decimals, Abs(Q / (fb * j)));
+}
 
 Real TrapezoidCentroid(Real L, Real a, Real b) {
   return (2.0L * b + a) / (b + a) * L / 3.0L;

@@ -1,0 +1,38 @@
+// The standard message box, error box and save dialog.
+#include "app/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/application.h"
+
+namespace korvanel {
+
+namespace {
+
+void RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace
+
+void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
+  RunBox(parent, QMessageBox::NoIcon, text);
+}
+
+void QtDialogs::ShowError(QWidget* parent, const QString& text) {
+  RunBox(parent, QMessageBox::Critical, text);
+}
+
+std::optional<QString> QtDialogs::ExecuteSave(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+QString ErrorBoxText(const QString& errorText) {
+  if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) return errorText + '.';
+  return errorText;
+}
+
+}  // namespace korvanel

@@ -1,0 +1,36 @@
+// Dialogs: the window's modal boxes and its save dialog, behind one seam so tests need no human.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace korvanel {
+
+/// The modal dialogs the window opens; each call returns when the user has closed it.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  /// A box with the text and an OK button.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  /// The error box: error icon, OK button and the text as given.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  /// Runs the prepared save dialog; the chosen file name, or nothing when cancelled.
+  virtual std::optional<QString> ExecuteSave(QFileDialog& dialog) = 0;
+};
+
+/// The dialogs a user sees.
+class QtDialogs final : public Dialogs {
+ public:
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<QString> ExecuteSave(QFileDialog& dialog) override;
+};
+
+/// The text of the error box: the error's text, with "." added when its last
+/// character's code is above that of ".".
+QString ErrorBoxText(const QString& errorText);
+
+}  // namespace korvanel
