@@ -27,6 +27,7 @@ enum ExitStatus {
   kTableError = 3,
   kFileError = 4,
   kUsage = 64,
+  kInternal = 70,
 };
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     outcome = korvanel::Calculate(host, tables, state);
   } catch (const korvanel::FloatError& e) {
     error = e.what();
+  } catch (const std::exception& e) {
+    std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
+    return kInternal;
   }
 
   int status = kOk;

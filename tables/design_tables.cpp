@@ -50,7 +50,11 @@ class Fields {
     if (index >= fields_.size()) {
       throw TableError("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
     }
-    return AnsiToUtf8(fields_[index]);
+    try {
+      return AnsiToUtf8(fields_[index]);
+    } catch (const Error&) {
+      throw TableError("'" + fields_[index] + "' は CP932 (シフトJIS) の文字列ではありません");
+    }
   }
 
   Real Number(std::size_t index) const {

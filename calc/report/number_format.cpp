@@ -2,6 +2,8 @@
 #include "calc/report/number_format.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -39,18 +41,161 @@ std::string RoundDigits(const DecimalDigits& d, int keep, int& exponent) {
 
 }  // namespace
 
+namespace {
+
+// The exact conversion for the magnitudes a report holds, without the C library:
+// |x| = m × 2^e is multiplied by 10^s in 256-bit integer arithmetic, and the
+// quotient by 2^-e is rounded to nearest, ties to even, as the library rounds.
+struct Wide {
+  std::uint64_t limb[4] = {0, 0, 0, 0};  // little-endian
+
+  void MultiplyBy(std::uint64_t factor) {
+    unsigned __int128 carry = 0;
+    for (std::uint64_t& l : limb) {
+      const unsigned __int128 product = static_cast<unsigned __int128>(l) * factor + carry;
+      l = static_cast<std::uint64_t>(product);
+      carry = product >> 64;
+    }
+  }
+  bool Bit(int index) const { return (limb[index / 64] >> (index % 64)) & 1u; }
+  bool AnyBelow(int index) const {  // any bit set below bit `index`
+    for (int i = 0; i < index / 64; ++i) {
+      if (limb[i] != 0) return true;
+    }
+    const int rest = index % 64;
+    return rest != 0 && (limb[index / 64] & ((std::uint64_t{1} << rest) - 1)) != 0;
+  }
+  // The bits from `shift` up, when they fit in 64 bits.
+  bool Shifted(int shift, std::uint64_t& out) const {
+    const int word = shift / 64;
+    const int bit = shift % 64;
+    for (int i = word + 2; i < 4; ++i) {
+      if (limb[i] != 0) return false;
+    }
+    const std::uint64_t low = limb[word];
+    const std::uint64_t high = word + 1 < 4 ? limb[word + 1] : 0;
+    if (bit == 0) {
+      if (high != 0) return false;
+      out = low;
+      return true;
+    }
+    if ((high >> bit) != 0) return false;
+    out = (low >> bit) | (high << (64 - bit));
+    return true;
+  }
+};
+
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// round(m × 2^e × 10^s), or false when it does not fit 64 bits.
+bool ScaledRounded(std::uint64_t m, int e, int s, std::uint64_t& out) {
+  Wide n;
+  n.limb[0] = m;
+  while (s > 0) {
+    const int step = s > 19 ? 19 : s;
+    n.MultiplyBy(kPow10[step]);
+    s -= step;
+  }
+  const int shift = -e;  // 1 .. 200 in the fast range
+  std::uint64_t q = 0;
+  if (!n.Shifted(shift, q)) return false;
+  const bool half = n.Bit(shift - 1);
+  const bool rest = n.AnyBelow(shift - 1);
+  if (half && (rest || (q & 1u))) ++q;
+  out = q;
+  return true;
+}
+
+// The fast path for 1e-30 < |x| < 1e17; false elsewhere.
+bool FastDigits(long double magnitude, DecimalDigits& result) {
+  if (!(magnitude > 1.0e-30L && magnitude < 1.0e17L)) return false;
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &magnitude, sizeof bytes);
+  std::uint64_t m = 0;
+  std::memcpy(&m, bytes, sizeof m);
+  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  const int e = biased - 16383 - 63;
+  const int binaryExponent = biased - 16383;
+  int e10 = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521L));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::uint64_t d = 0;
+    if (!ScaledRounded(m, e, 17 - e10, d)) return false;
+    if (d >= kPow10[18]) {
+      if (d == kPow10[18]) {  // rounded up to the next power of ten
+        d = kPow10[17];
+        ++e10;
+      } else {
+        ++e10;
+        continue;
+      }
+    } else if (d < kPow10[17]) {
+      --e10;
+      continue;
+    }
+    for (int i = 17; i >= 0; --i) {
+      result.digits[i] = static_cast<char>('0' + d % 10);
+      d /= 10;
+    }
+    result.exponent = e10;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 DecimalDigits ToDecimalDigits(Real x) {
   DecimalDigits result{};
   const long double v = x.value();
   result.negative = std::signbit(v);
   result.zero = v == 0.0L;
   if (!std::isfinite(v)) throw std::invalid_argument("a report value is not a finite number");
+  if (result.zero) {
+    std::memset(result.digits, '0', sizeof result.digits);
+    return result;
+  }
+  if (FastDigits(std::fabs(v), result)) return result;
   char buffer[64];
   const auto conversion = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(v),
                                         std::chars_format::scientific, 17);
   if (conversion.ec != std::errc()) throw std::invalid_argument("a report value has no digits");
   *conversion.ptr = '\0';
   // buffer: d.ddddddddddddddddde±XX
+  result.digits[0] = buffer[0];
+  for (int i = 0; i < 17; ++i) result.digits[i + 1] = buffer[i + 2];
+  result.exponent = std::atoi(buffer + 20);
+  return result;
+}
+
+DecimalDigits LibraryDecimalDigits(Real x) {
+  DecimalDigits result{};
+  const long double v = x.value();
+  result.negative = std::signbit(v);
+  result.zero = v == 0.0L;
+  char buffer[64];
+  const auto conversion = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(v),
+                                        std::chars_format::scientific, 17);
+  if (conversion.ec != std::errc()) throw std::invalid_argument("a report value has no digits");
+  *conversion.ptr = '\0';
   result.digits[0] = buffer[0];
   for (int i = 0; i < 17; ++i) result.digits[i + 1] = buffer[i + 2];
   result.exponent = std::atoi(buffer + 20);

@@ -17,8 +17,11 @@ struct DecimalDigits {
   bool zero;
 };
 
-/// The exact conversion of x to 18 significant digits, rounded to nearest.
+/// The exact conversion of x to 18 significant digits, rounded to nearest (ties to even).
 DecimalDigits ToDecimalDigits(Real x);
+
+/// The same conversion through the C++ library, the reference of the one above.
+DecimalDigits LibraryDecimalDigits(Real x);
 
 /// "%W.Df": D decimals, half away from zero, right-aligned in W characters; "." always.
 std::string FormatFixed(Real x, int width, int decimals);

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <random>
 
 #include "calc/report/round.h"
 
@@ -106,6 +107,29 @@ TEST(ShortestTest, Table) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Shortest(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
+TEST(DecimalDigitsTest, AgreesWithTheLibraryConversion) {
+  std::mt19937_64 random(20261222);
+  std::vector<long double> values = {
+      1234567890123456.25L, 1234567890123456.75L, 1234567890123457.25L,  // ties: to even
+      0.125L, 2.125L, 42.075L, 99999999999999999.0L, 9.9999999999999999995L, 1.0e-30L * 1.5L,
+      1.0e17L / 1.0000001L, 0.5L, 1.0L, 10.0L, 100.0L, 1.0e16L, 4.25L * 4.25L / 6.0L};
+  std::uniform_real_distribution<double> exponent(-30.0, 17.0);
+  for (int i = 0; i < 200000; ++i) {
+    // A random 64-bit significand at a random magnitude.
+    const long double scale = std::pow(10.0L, static_cast<long double>(exponent(random)));
+    const long double fraction = static_cast<long double>(random()) / 18446744073709551616.0L;
+    values.push_back(scale * (1.0L + fraction));
+  }
+  for (int k = 0; k < 2000; ++k) values.push_back(static_cast<long double>(k) / 100.0L);
+  for (long double v : values) {
+    const DecimalDigits fast = ToDecimalDigits(v);
+    const DecimalDigits library = LibraryDecimalDigits(v);
+    ASSERT_EQ(std::string(fast.digits, 18), std::string(library.digits, 18))
+        << std::hexfloat << static_cast<double>(v);
+    ASSERT_EQ(fast.exponent, library.exponent) << std::hexfloat << static_cast<double>(v);
   }
 }
 
