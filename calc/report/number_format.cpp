@@ -164,26 +164,17 @@ bool FastDigits(long double magnitude, DecimalDigits& result) {
 }  // namespace
 
 DecimalDigits ToDecimalDigits(Real x) {
-  DecimalDigits result{};
   const long double v = x.value();
+  if (!std::isfinite(v)) throw std::invalid_argument("a report value is not a finite number");
+  DecimalDigits result{};
   result.negative = std::signbit(v);
   result.zero = v == 0.0L;
-  if (!std::isfinite(v)) throw std::invalid_argument("a report value is not a finite number");
   if (result.zero) {
     std::memset(result.digits, '0', sizeof result.digits);
     return result;
   }
   if (FastDigits(std::fabs(v), result)) return result;
-  char buffer[64];
-  const auto conversion = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(v),
-                                        std::chars_format::scientific, 17);
-  if (conversion.ec != std::errc()) throw std::invalid_argument("a report value has no digits");
-  *conversion.ptr = '\0';
-  // buffer: d.ddddddddddddddddde±XX
-  result.digits[0] = buffer[0];
-  for (int i = 0; i < 17; ++i) result.digits[i + 1] = buffer[i + 2];
-  result.exponent = std::atoi(buffer + 20);
-  return result;
+  return LibraryDecimalDigits(x);
 }
 
 DecimalDigits LibraryDecimalDigits(Real x) {
@@ -196,6 +187,7 @@ DecimalDigits LibraryDecimalDigits(Real x) {
                                         std::chars_format::scientific, 17);
   if (conversion.ec != std::errc()) throw std::invalid_argument("a report value has no digits");
   *conversion.ptr = '\0';
+  // buffer: d.ddddddddddddddddde±XX
   result.digits[0] = buffer[0];
   for (int i = 0; i < 17; ++i) result.digits[i + 1] = buffer[i + 2];
   result.exponent = std::atoi(buffer + 20);

@@ -7,6 +7,7 @@
 
 #include "calc/masked_box.h"
 #include "calc/number_parser.h"
+#include "recording_host.h"
 
 namespace korvanel {
 namespace {
@@ -69,22 +70,8 @@ TEST(MaskedBoxTest, ReportedTexts) {
 }
 
 // Reads a state from box texts, with the start-up text for every box not given.
-CalcState ReadState(const std::map<std::string, std::string, std::less<>>& texts) {
-  struct MapHost : Host {
-    const std::map<std::string, std::string, std::less<>>& texts;
-    explicit MapHost(const std::map<std::string, std::string, std::less<>>& t) : texts(t) {}
-    std::string BoxText(std::string_view name) override {
-      const auto found = texts.find(name);
-      if (found != texts.end()) return found->second;
-      for (const InputBox& box : InputBoxes()) {
-        if (box.name == name) return std::string(box.startText);
-      }
-      return "";
-    }
-    void ShowMessage(const std::string&) override {}
-    void ClearReport() override {}
-    void AddLine(const std::string&) override {}
-  } host(texts);
+CalcState ReadState(const BoxTexts& texts) {
+  RecordingHost host(texts);
   CalcState state;
   ReadInputs(host, state);
   return state;
