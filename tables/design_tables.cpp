@@ -44,7 +44,8 @@ class LineReader {
 
 class Fields {
  public:
-  explicit Fields(const std::string& line) : fields_(SplitCommaText(line)) {}
+  Fields(const std::string& line, const char* fileName)
+      : fields_(SplitCommaText(line)), fileName_(fileName) {}
 
   std::string Text(std::size_t index) const {
     if (index >= fields_.size()) {
@@ -53,7 +54,7 @@ class Fields {
     try {
       return AnsiToUtf8(fields_[index]);
     } catch (const Error&) {
-      throw TableError("'" + fields_[index] + "' は CP932 (シフトJIS) の文字列ではありません");
+      throw TableError(std::string(fileName_) + " に CP932 (シフトJIS) として読めない文字があります");
     }
   }
 
@@ -66,6 +67,7 @@ class Fields {
 
  private:
   std::vector<std::string> fields_;
+  const char* fileName_;
 };
 
 bool IsFile(const std::filesystem::path& path) {
@@ -102,7 +104,7 @@ DesignTables LoadDesignTables(const std::filesystem::path& folder) {
   {
     LineReader reader(barFile, "at.txt");
     for (std::size_t i = 0; i < 5; ++i) {
-      const Fields fields(reader.Next());
+      const Fields fields(reader.Next(), "at.txt");
       tables.bars.atcm1[i] = fields.Text(0);
       tables.bars.atcm[i][0] = fields.Number(1);
       tables.bars.atcm[i][1] = fields.Number(2);
@@ -111,7 +113,7 @@ DesignTables LoadDesignTables(const std::filesystem::path& folder) {
   {
     LineReader reader(factorFile, "huku.txt");
     for (std::size_t i = 0; i < 41; ++i) {
-      const Fields fields(reader.Next());
+      const Fields fields(reader.Next(), "huku.txt");
       for (std::size_t k = 0; k < 4; ++k) tables.factors.fnn[i][k] = fields.Number(k);
     }
   }
