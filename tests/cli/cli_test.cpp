@@ -1,2 +1,689 @@
-// placeholder
+// korvanel-cli as a user runs it: arguments in; streams, files and exit status out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace korvanel {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+using Json = nlohmann::json;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+fs::path CaseFile(const std::string& name, const std::string& file) {
+  return fs::path(KORVANEL_CASES_DIR) / name / file;
+}
+
+std::string CaseReport(const std::string& name) { return ReadBytes(CaseFile(name, "report.txt")); }
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "korvanel-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code error;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(path_, error);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+ private:
+  fs::path path_;
+};
+
+struct RunResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended the process
+  std::string out;
+  std::string err;
+};
+
+struct RunOptions {
+  std::optional<fs::path> cwd;
+  std::optional<rlim_t> fileSizeLimit;  // bytes any one file of the process may reach
+};
+
+RunResult RunCli(const Args& args, const RunOptions& options = {}) {
+  TempFolder streams;
+  const std::string outPath = (streams / "stdout").string();
+  const std::string errPath = (streams / "stderr").string();
+  std::vector<std::string> argvText = {KORVANEL_CLI};
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& text : argvText) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const std::string cwd = options.cwd ? options.cwd->string() : std::string();
+
+  const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    if (::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(126);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+    if (options.fileSizeLimit) {
+      // Ignored, SIGXFSZ turns a write past the limit into an EFBIG error.
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(outFd);
+  ::close(errFd);
+  ::close(inFd);
+  if (pid < 0) throw std::runtime_error("fork failed");
+  int wstatus = 0;
+  while (::waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  RunResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.out = ReadBytes(outPath);
+  result.err = ReadBytes(errPath);
+  return result;
+}
+
+// The options of the thirteen boxes, by box name.
+const std::map<std::string, std::string>& OptionOfBox() {
+  static const std::map<std::string, std::string> options = {
+      {"me_hd", "--hd"},  {"me_l1", "--l1"},    {"me_l2", "--l2"},      {"me_l3", "--l3"},
+      {"me_t1", "--t1"},  {"me_t2", "--t2"},    {"me_t3", "--t3"},      {"me_fai", "--phi"},
+      {"me_c", "--c"},    {"me_gm", "--gamma"}, {"me_cg", "--gamma-c"}, {"me_ka", "--ka"},
+      {"me_myu", "--mu"},
+  };
+  return options;
+}
+
+std::string Convert(const char* to, const char* from, const std::string& bytes) {
+  iconv_t handle = ::iconv_open(to, from);
+  if (handle == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  std::string output(bytes.size() * 4 + 16, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* out = output.data();
+  std::size_t outLeft = output.size();
+  const std::size_t result = ::iconv(handle, &in, &inLeft, &out, &outLeft);
+  ::iconv_close(handle);
+  if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("iconv failed");
+  output.resize(output.size() - outLeft);
+  return output;
+}
+
+// A report file's bytes: CP932, CR LF after every line including the last, no byte-order mark.
+void ExpectReportFile(const std::string& bytes, const std::string& expectedUtf8) {
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+    if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
+  }
+  std::string decoded = Convert("UTF-8", "CP932", bytes);
+  std::string lf;
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    if (decoded[i] == '\r' && i + 1 < decoded.size() && decoded[i + 1] == '\n') continue;
+    lf += decoded[i];
+  }
+  EXPECT_EQ(SplitLines(lf), SplitLines(expectedUtf8));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report on standard output
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(KORVANEL_CASES_DIR)) {
+    if (fs::exists(entry.path() / "inputs.txt")) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CliGoldenTest : public testing::TestWithParam<std::string> {};
+
+// Every golden case through the options; between them the cases give every box a value of its own.
+TEST_P(CliGoldenTest, StreamsAndStatus) {
+  const std::string name = GetParam();
+  Args args;
+  for (const std::string& line : SplitLines(ReadBytes(CaseFile(name, "inputs.txt")))) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const auto option = OptionOfBox().find(line.substr(0, equals));
+    ASSERT_NE(option, OptionOfBox().end()) << line;
+    args.push_back(option->second);
+    args.push_back(line.substr(equals + 1));
+  }
+  const bool floatError = fs::exists(CaseFile(name, "error.txt"));
+  const RunResult run = RunCli(args);
+  EXPECT_EQ(run.status, floatError ? 2 : 0);
+  EXPECT_EQ(run.out, CaseReport(name));
+  EXPECT_EQ(run.err, floatError ? ReadBytes(CaseFile(name, "error.txt")) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliGoldenTest, testing::ValuesIn(CaseNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+TEST(CliTest, StartUpReport) {
+  const RunResult run = RunCli({});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, CaseReport("startup"));
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);
+  EXPECT_NE(run.out.find("底面積　　Ａ＝1.00×   4.250＝   4.250㎡\n"), std::string::npos);
+}
+
+TEST(CliTest, BoxTextsAreReadAsTheBoxWould) {
+  const Args cases[] = {
+      {"--hd", "3 00"},     // an inner blank: the default
+      {"--hd", "    "},     // a blank box: the default
+      {"--t1", "abc"},      // not a number: the default
+      {"--l1", " 2000\t"},  // blanks around are dropped
+      {"--ka", "0.4", "--mu", "0.4"},
+      {"--phi", "30", "--hd", "3000", "--gamma-c", "24"},
+  };
+  const std::string startup = CaseReport("startup");
+  for (const Args& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const RunResult run = RunCli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, startup);
+  }
+}
+
+TEST(CliTest, FailedChecks) {
+  const struct {
+    Args args;
+    std::string err;
+  } cases[] = {
+      {{"--t1", "100", "--phi", "50"},
+       "t1に120以上を入力してください。\nφ(ファイ)に5以上45以下を入力してください。\n"},
+      // The messages follow the order of the checks, not of the options.
+      {{"--mu", "2", "--phi", "50", "--t1", "100"},
+       "t1に120以上を入力してください。\nφ(ファイ)に5以上45以下を入力してください。\n"
+       "μに0以上1以下を入力してください。\n"},
+      {{"--mu", "1.01",      "--ka", "0.71", "--gamma", "31",   "--phi", "4",    "--c",
+        "41",   "--gamma-c", "9",    "--hd", "499",     "--l2", "50001", "--l1", "50001",
+        "--l3", "5001",      "--t3", "199",  "--t2",    "119",  "--t1",  "5001"},
+       "t1に120以上を入力してください。\n"
+       "t2に120以上を入力してください。\n"
+       "t3に200以上を入力してください。\n"
+       "L3に0以上を入力してください。\n"
+       "L1に0以上を入力してください。\n"
+       "L2に0以上を入力してください。\n"
+       "Hdに500以上を入力してください。\n"
+       "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。\n"
+       "粘着力cに0以上40以下を入力してください。\n"
+       "φ(ファイ)に5以上45以下を入力してください。\n"
+       "γ(ガンマ)に5以上30以下を入力してください。\n"
+       "Kaに0.05以上0.7以下を入力してください。\n"
+       "μに0以上1以下を入力してください。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const RunResult run = RunCli(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST(CliTest, HelpAndUsageErrors) {
+  for (const char* help : {"--help", "-h"}) {
+    const RunResult run = RunCli({help});
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_EQ(run.err, "") << help;
+    for (const char* option :
+         {"--hd", "--l1", "--l2", "--l3", "--t1", "--t2", "--t3", "--phi", "--c", "--gamma",
+          "--gamma-c", "--ka", "--mu", "--tables", "--output", "--json"}) {
+      EXPECT_NE(run.out.find(option), std::string::npos) << help << " lacks " << option;
+    }
+  }
+  const Args cases[] = {
+      {"--bogus"}, {"--hd"}, {"--output"}, {"--tables"}, {"--hd", "--l1", "0"}, {"stray"},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const RunResult run = RunCli(args);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_EQ(run.out, "");
+    ASSERT_GE(run.err.size(), 2u);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// --tables
+
+// A folder with copies of the shipped tables, which a test then changes.
+class TableFolder : public TempFolder {
+ public:
+  TableFolder() {
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / "at.txt", *this / "at.txt");
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / "huku.txt", *this / "huku.txt");
+  }
+  void ReplaceFirstBarLine(const std::string& line) const {
+    std::vector<std::string> lines = SplitLines(ReadBytes(*this / "at.txt"));
+    lines[0] = line;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    WriteBytes(*this / "at.txt", text);
+  }
+};
+
+TEST(CliTablesTest, TablesFromTheGivenFolder) {
+  TableFolder tables;
+  tables.ReplaceFirstBarLine("\x93S10, 0.7133, 3.0");  // "鉄10" in CP932
+  const RunResult run = RunCli({"--tables", tables.path().string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  std::string expected = CaseReport("startup");
+  const std::string row = "│   D10│";
+  ASSERT_NE(expected.find(row), std::string::npos);
+  expected.replace(expected.find(row), row.size(), "│   鉄10│");
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(CliTablesTest, TableErrors) {
+  const struct {
+    const char* name;
+    std::function<void(const TableFolder&)> spoil;
+    std::string err;
+  } cases[] = {
+      {"no at.txt", [](const TableFolder& t) { fs::remove(t / "at.txt"); },
+       "at.txt file not found.\n"},
+      {"no huku.txt", [](const TableFolder& t) { fs::remove(t / "huku.txt"); },
+       "huku.txt file not found.\n"},
+      {"neither",
+       [](const TableFolder& t) {
+         fs::remove(t / "at.txt");
+         fs::remove(t / "huku.txt");
+       },
+       "at.txt file not found.\n"},
+      {"at.txt is a folder",
+       [](const TableFolder& t) {
+         fs::remove(t / "at.txt");
+         fs::create_directory(t / "at.txt");
+       },
+       "at.txt file not found.\n"},
+      {"non-number", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, abc, 3.0"); },
+       "'abc' は浮動小数点数ではありません\n"},
+      {"missing field", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, 0.7133"); },
+       "リストのインデックスが範囲を超えています (2)\n"},
+      {"40 factor lines",
+       [](const TableFolder& t) {
+         const std::vector<std::string> lines = SplitLines(ReadBytes(t / "huku.txt"));
+         std::string text;
+         for (std::size_t i = 0; i < 40; ++i) text += lines[i] + "\n";
+         WriteBytes(t / "huku.txt", text);
+       },
+       "リストのインデックスが範囲を超えています (0)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFolder tables;
+    c.spoil(tables);
+    // A failing check as well: the table error comes first and no run follows.
+    const RunResult run = RunCli({"--tables", tables.path().string(), "--t1", "100"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  const RunResult run =
+      RunCli({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "at.txt file not found.\n");
+}
+
+TEST(CliTablesTest, NameThatIsNotCp932EndsWithStatus3) {
+  TableFolder tables;
+  tables.ReplaceFirstBarLine(std::string("\xff") + "10, 0.7133, 3.0");
+  const RunResult run = RunCli({"--tables", tables.path().string()});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// ---------------------------------------------------------------------------------------------
+// --output
+
+TEST(CliOutputTest, WritesCp932WithCrLf) {
+  TempFolder folder;
+  const fs::path file = folder / "report.txt";
+  // A longer old file: what is left of it would show.
+  WriteBytes(file, std::string(100000, 'x'));
+  const RunResult run = RunCli({"--output", file.string()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  const std::string bytes = ReadBytes(file);
+  ExpectReportFile(bytes, CaseReport("startup"));
+  const std::string area = Convert("CP932", "UTF-8", "底面積　　Ａ＝1.00×   4.250＝   4.250㎡");
+  EXPECT_EQ(area.substr(area.size() - 2), "\x87\x75");
+  EXPECT_NE(bytes.find("\r\n" + area + "\r\n"), std::string::npos);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"report.txt"});
+}
+
+TEST(CliOutputTest, NewFileByRelativeName) {
+  TempFolder folder;
+  RunOptions options;
+  options.cwd = folder.path();
+  const RunResult run = RunCli({"--output", "new.txt", "--l1", "0"}, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ExpectReportFile(ReadBytes(folder / "new.txt"), CaseReport("toe_only"));
+  // The temporary file's private mode must not survive the rename.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(fs::status(folder / "new.txt").permissions(), static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"new.txt"});
+}
+
+TEST(CliOutputTest, FailedChecksWriteNothing) {
+  TempFolder folder;
+  const fs::path existing = folder / "old.txt";
+  WriteBytes(existing, "old report\r\n");
+  for (const fs::path& file : {existing, folder / "none.txt"}) {
+    const RunResult run = RunCli({"--output", file.string(), "--t1", "100", "--phi", "50"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "t1に120以上を入力してください。\nφ(ファイ)に5以上45以下を入力してください。\n");
+  }
+  EXPECT_EQ(ReadBytes(existing), "old report\r\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"old.txt"});
+}
+
+TEST(CliOutputTest, FloatErrorWritesTheLinesBeforeIt) {
+  TempFolder folder;
+  const fs::path file = folder / "report.txt";
+  const RunResult run =
+      RunCli({"--output", file.string(), "--l1", "0", "--l2", "0", "--t2", "170"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "0 による浮動小数点数除算\n");
+  ExpectReportFile(ReadBytes(file), CaseReport("narrow_stem"));
+}
+
+TEST(CliOutputTest, PathsThatCannotBeCreated) {
+  TempFolder folder;
+  WriteBytes(folder / "plain", "a regular file\n");
+  fs::create_directory(folder / "dir");
+  const fs::path cases[] = {
+      folder / "missing" / "report.txt",  // no such folder
+      folder / "plain" / "report.txt",    // a file where a folder should be
+      folder / "dir",                     // a folder where the file should be
+  };
+  for (const fs::path& file : cases) {
+    SCOPED_TRACE(file.string());
+    const RunResult run = RunCli({"--output", file.string()});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.out, "");
+    const std::string start = "ファイル \"" + file.string() + "\" を作成できません。";
+    EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+    EXPECT_GT(run.err.size(), start.size() + 1) << "no reason given";
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(folder / "plain"), "a regular file\n");
+  EXPECT_TRUE(fs::is_directory(folder / "dir"));
+  EXPECT_TRUE(fs::is_empty(folder / "dir"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"dir", "plain"}));
+}
+
+// A write that fails part way, as on a full disk: works for root too.
+TEST(CliOutputTest, WriteFailingMidwayLeavesTheOldFile) {
+  TempFolder folder;
+  const fs::path file = folder / "report.txt";
+  WriteBytes(file, "old report\r\n");
+  RunOptions options;
+  options.fileSizeLimit = 4096;  // the report is about 10 kB in CP932
+  const RunResult run = RunCli({"--output", file.string()}, options);
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, "");
+  const std::string start = "ファイル \"" + file.string() + "\" を作成できません。";
+  EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+  EXPECT_EQ(ReadBytes(file), "old report\r\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"report.txt"});
+}
+
+TEST(CliOutputTest, UnwritableFolderLeavesTheOldFile) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes into a 0555 folder anyway; "
+                    "WriteFailingMidwayLeavesTheOldFile covers a failing write for root";
+  }
+  TempFolder folder;
+  fs::create_directory(folder / "locked");
+  const fs::path file = folder / "locked" / "report.txt";
+  WriteBytes(file, "old report\r\n");
+  fs::permissions(folder / "locked", static_cast<fs::perms>(0555));
+  const RunResult run = RunCli({"--output", file.string()});
+  fs::permissions(folder / "locked", static_cast<fs::perms>(0755));
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.out, "");
+  const std::string start = "ファイル \"" + file.string() + "\" を作成できません。";
+  EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+  EXPECT_EQ(ReadBytes(file), "old report\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// --json
+
+// The text of every number in a JSON document by its JSON pointer, as written, so that a value
+// can be read back with the full 64-bit significand rather than through a double.
+class NumberTexts : public Json::json_sax_t {
+ public:
+  std::map<std::string, std::string> texts;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t value) override { return Record(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Record(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t& text) override { return Record(text); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(false); }
+  bool key(string_t& name) override {
+    frames_.back().key = name;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(true); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    std::string key;
+    int index;
+  };
+  bool Value() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+  bool Record(const std::string& text) {
+    Value();
+    std::string pointer;
+    for (const Frame& frame : frames_) {
+      pointer += "/" + (frame.array ? std::to_string(frame.index) : frame.key);
+    }
+    texts[pointer] = text;
+    return true;
+  }
+  bool Open(bool array) {
+    Value();
+    frames_.push_back({array, "", -1});
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return true;
+  }
+  std::vector<Frame> frames_;
+};
+
+struct JsonRun {
+  RunResult run;
+  Json json;
+  NumberTexts numbers;
+
+  // The number at `pointer` read back as the 80-bit value it was written from.
+  long double Extended(const std::string& pointer) const {
+    const auto found = numbers.texts.find(pointer);
+    if (found == numbers.texts.end()) {
+      ADD_FAILURE() << "no number at " << pointer;
+      return 0.0L;
+    }
+    char* end = nullptr;
+    const long double value = std::strtold(found->second.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << found->second;
+    return value;
+  }
+};
+
+JsonRun RunJson(Args args) {
+  args.push_back("--json");
+  JsonRun result;
+  result.run = RunCli(args);
+  const std::string& out = result.run.out;
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << "not one line of JSON";
+  EXPECT_TRUE(Json::sax_parse(out, &result.numbers)) << out;
+  result.json = Json::parse(out, nullptr, false);
+  EXPECT_TRUE(result.json.is_object()) << out;
+  return result;
+}
+
+TEST(CliJsonTest, StartUp) {
+  const JsonRun r = RunJson({});
+  EXPECT_EQ(r.run.status, 0);
+  EXPECT_EQ(r.run.err, "");
+  const Json& j = r.json;
+  std::set<std::string> keys;
+  for (const auto& item : j.items()) keys.insert(item.key());
+  EXPECT_EQ(keys, (std::set<std::string>{"boxes", "inputs", "B", "Df", "shape", "state", "verdicts",
+                                         "lines", "messages", "error"}));
+  EXPECT_EQ(j["boxes"].size(), 13u);
+  EXPECT_EQ(j["boxes"]["me_ka"], "0.40");
+  EXPECT_EQ(j["boxes"]["me_hd"], "3000");
+  EXPECT_EQ(j["shape"], "wsBothSlabs");
+  EXPECT_EQ(r.Extended("/B"), 4.25L);
+  EXPECT_EQ(r.Extended("/Df"), 0.55L);
+  EXPECT_EQ(r.Extended("/state/sumW"), 167.7L);
+  EXPECT_EQ(r.Extended("/state/weights/1/fW"), 42.07L);
+  EXPECT_EQ(r.Extended("/inputs/phiRad"), 30.0L * 0.017453292538888888888L);
+  EXPECT_EQ(r.Extended("/inputs/L3"), 0.3L);
+  // The inputs read back to the values that B and Df were formed from.
+  EXPECT_EQ(r.Extended("/B"),
+            (r.Extended("/inputs/L1") + r.Extended("/inputs/t2")) + r.Extended("/inputs/L2"));
+  EXPECT_EQ(r.Extended("/Df"), r.Extended("/inputs/L3") + r.Extended("/inputs/t3"));
+  EXPECT_EQ(j["verdicts"], (Json{{"sliding", "OK"}, {"overturning", "OK"}, {"bearing", "OK"}}));
+  EXPECT_EQ(j["lines"].get<std::vector<std::string>>(), SplitLines(CaseReport("startup")));
+  EXPECT_EQ(j["messages"], Json::array());
+  EXPECT_TRUE(j["error"].is_null());
+  EXPECT_TRUE(j["state"]["RHeel"].is_number());
+  EXPECT_TRUE(j["state"]["RToe"].is_number());
+}
+
+TEST(CliJsonTest, ToeOnlyHasNoHeelValues) {
+  const JsonRun r = RunJson({"--l1", "0"});
+  EXPECT_EQ(r.run.status, 0);
+  const Json& j = r.json;
+  EXPECT_EQ(j["shape"], "wsToeOnly");
+  EXPECT_EQ(j["boxes"]["me_l1"], "0");
+  for (const char* name : {"RHeel", "MHeel", "atHeel", "psiHeel"}) {
+    EXPECT_TRUE(j["state"][name].is_null()) << name;
+  }
+  EXPECT_TRUE(j["state"]["RToe"].is_number());
+  EXPECT_EQ(r.Extended("/B"), 2.25L);
+  EXPECT_EQ(j["lines"].get<std::vector<std::string>>(), SplitLines(CaseReport("toe_only")));
+}
+
+TEST(CliJsonTest, FailedChecks) {
+  const JsonRun r = RunJson({"--t1", "100"});
+  EXPECT_EQ(r.run.status, 1);
+  const Json& j = r.json;
+  EXPECT_EQ(j["boxes"]["me_t1"], "100");
+  EXPECT_EQ(j["messages"], Json::array({"t1に120以上を入力してください。"}));
+  EXPECT_EQ(j["lines"], Json::array());
+  EXPECT_TRUE(j["error"].is_null());
+  EXPECT_TRUE(j["shape"].is_null());
+}
+
+TEST(CliJsonTest, FloatError) {
+  const JsonRun r = RunJson({"--l1", "0", "--l2", "0", "--t2", "170"});
+  EXPECT_EQ(r.run.status, 2);
+  const Json& j = r.json;
+  EXPECT_EQ(j["error"], "0 による浮動小数点数除算");
+  EXPECT_EQ(j["shape"], "wsStemOnly");
+  EXPECT_EQ(j["messages"], Json::array());
+  EXPECT_EQ(j["lines"].get<std::vector<std::string>>(), SplitLines(CaseReport("narrow_stem")));
+  // The run ended in section 6, after the two verdicts of sections 4 and 5.
+  EXPECT_EQ(j["verdicts"], (Json{{"sliding", "NG"}, {"overturning", "NG"}, {"bearing", nullptr}}));
+  EXPECT_EQ(r.Extended("/B"), 0.17L);
+}
+
+}  // namespace
+}  // namespace korvanel

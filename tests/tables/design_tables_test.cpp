@@ -1,2 +1,370 @@
-// placeholder
+// The table files: comma-text splitting, loading from a folder, its errors, and the factor lookups.
+#include "tables/design_tables.h"
+
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "tables/comma_text.h"
+
+namespace korvanel {
+namespace {
+
+namespace fs = std::filesystem;
+using Fields = std::vector<std::string>;
+
+TEST(SplitCommaTextTest, Fields) {
+  struct Case {
+    std::string line;
+    Fields fields;
+  } cases[] = {
+      {"D10,0.7133,3.0", {"D10", "0.7133", "3.0"}},
+      {"D10 0.7133 3.0", {"D10", "0.7133", "3.0"}},
+      {"D10, 0.7133, 3.0", {"D10", "0.7133", "3.0"}},
+      {"D10 ,  0.7133 ,3.0", {"D10", "0.7133", "3.0"}},
+      {"\"D 10\", 0.7133, 3.0", {"D 10", "0.7133", "3.0"}},
+      {"D 10, 0.7133, 3.0", {"D", "10", "0.7133", "3.0"}},
+      {"\"say \"\"D10\"\"\",1", {"say \"D10\"", "1"}},
+      {"\"\"\"\"", {"\""}},
+      {"\"\",1", {"", "1"}},
+      {"a,,b", {"a", "", "b"}},
+      {"a, ,b", {"a", "", "b"}},
+      {"a,b,", {"a", "b", ""}},
+      {"a,b,,", {"a", "b", "", ""}},
+      // The empty field is added only when the comma is the very last character.
+      {"a,b, ", {"a", "b"}},
+      {",a", {"", "a"}},
+      {"   a b", {"a", "b"}},
+      {"a\tb\t c", {"a", "b", "c"}},
+      {"\1a\37b\r", {"a", "b"}},
+      {"", {}},
+      {"  \t ", {}},
+      {"\"unclosed name", {"unclosed name"}},
+      // CP932 trail bytes such as 0x53 and 0x5C are ordinary bytes of a field.
+      {"\x93S10,\x95\\", {"\x93S10", "\x95\\"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitCommaText(c.line), c.fields) << "line: [" << c.line << "]";
+  }
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The lines of a shipped table file, without their line ends.
+std::vector<std::string> ShippedLines(const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadBytes(fs::path(KORVANEL_DATA_DIR) / name));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, const std::string& end = "\n") {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "korvanel-tables-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+  void WriteTables(const std::string& at, const std::string& huku) const {
+    Write("at.txt", at);
+    Write("huku.txt", huku);
+  }
+
+ private:
+  fs::path path_;
+};
+
+std::string ShippedAt() { return Join(ShippedLines("at.txt")); }
+std::string ShippedHuku() { return Join(ShippedLines("huku.txt")); }
+
+// The shipped at.txt with its first line replaced.
+std::string AtWithFirstLine(const std::string& line) {
+  std::vector<std::string> lines = ShippedLines("at.txt");
+  lines[0] = line;
+  return Join(lines);
+}
+
+void ExpectShippedValues(const DesignTables& t) {
+  const struct {
+    const char* name;
+    long double area;
+    long double perimeter;
+  } bars[] = {{"D10", 0.7133L, 3.0L},
+              {"D13", 1.267L, 4.0L},
+              {"D16", 1.986L, 5.0L},
+              {"D19", 2.865L, 6.0L},
+              {"D22", 3.871L, 7.0L}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(t.bars.atcm1[i], bars[i].name) << "bar row " << i;
+    EXPECT_EQ(t.bars.atcm[i][0].value(), bars[i].area) << "bar row " << i;
+    EXPECT_EQ(t.bars.atcm[i][1].value(), bars[i].perimeter) << "bar row " << i;
+  }
+  const struct {
+    std::size_t row;
+    long double nc, nr, nq;
+  } rows[] = {{0, 5.3L, 0.0L, 3.0L},
+              {5, 5.3L, 0.0L, 3.4L},
+              {26, 10.4L, 3.667L, 8.1L},
+              {30, 16.15L, 7.5L, 12.6L},
+              {40, 95.7L, 114.0L, 83.2L}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(t.factors.fnn[r.row][1].value(), r.nc) << "factor row " << r.row;
+    EXPECT_EQ(t.factors.fnn[r.row][2].value(), r.nr) << "factor row " << r.row;
+    EXPECT_EQ(t.factors.fnn[r.row][3].value(), r.nq) << "factor row " << r.row;
+  }
+  for (std::size_t i = 0; i <= 40; ++i) {
+    EXPECT_EQ(t.factors.fnn[i][0].value(), static_cast<long double>(i)) << "factor row " << i;
+  }
+}
+
+TEST(LoadDesignTablesTest, ShippedFiles) {
+  const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  ExpectShippedValues(tables);
+  EXPECT_EQ(LookupNc(tables.factors, Real(30.0L)).value(), 16.15L);
+  EXPECT_EQ(LookupNr(tables.factors, Real(30.0L)).value(), 7.5L);
+  EXPECT_EQ(LookupNq(tables.factors, Real(30.0L)).value(), 12.6L);
+}
+
+TEST(LoadDesignTablesTest, LineEnds) {
+  const struct {
+    const char* name;
+    std::string at;
+    std::string huku;
+  } cases[] = {
+      {"LF", Join(ShippedLines("at.txt")), Join(ShippedLines("huku.txt"))},
+      {"CR LF", Join(ShippedLines("at.txt"), "\r\n"), Join(ShippedLines("huku.txt"), "\r\n")},
+      {"no end after the last line", ShippedAt().substr(0, ShippedAt().size() - 1),
+       ShippedHuku().substr(0, ShippedHuku().size() - 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.WriteTables(c.at, c.huku);
+    ExpectShippedValues(LoadDesignTables(folder.path()));
+  }
+}
+
+TEST(LoadDesignTablesTest, LinesBeyondTheTablesAreIgnored) {
+  TempFolder folder;
+  folder.WriteTables(ShippedAt() + "abc, def, ghi\n", ShippedHuku() + "abc, not, a, number\n");
+  ExpectShippedValues(LoadDesignTables(folder.path()));
+}
+
+TEST(LoadDesignTablesTest, BarNames) {
+  const struct {
+    std::string line;
+    std::string name;
+    long double area;
+    long double perimeter;
+  } cases[] = {
+      {"\"D 10\", 0.7133, 3.0", "D 10", 0.7133L, 3.0L},
+      // Without quotes the blank splits the name and the numbers move one field on.
+      {"D 10, 0.7133, 3.0", "D", 10.0L, 0.7133L},
+      {"\"D\"\"10\", 0.7133, 3.0", "D\"10", 0.7133L, 3.0L},
+      // "鉄" and "表" in CP932; the trail byte of "表" is the backslash.
+      {"\x93S10, 0.7133, 3.0", "鉄10", 0.7133L, 3.0L},
+      {"\x95\\10 0.7133 3.0", "表10", 0.7133L, 3.0L},
+      {"\"\x93S 10\", 0.7133, 3.0", "鉄 10", 0.7133L, 3.0L},
+      {"D10, \" 0.7133 \", 3.0, extra, fields", "D10", 0.7133L, 3.0L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempFolder folder;
+    folder.WriteTables(AtWithFirstLine(c.line), ShippedHuku());
+    const DesignTables tables = LoadDesignTables(folder.path());
+    EXPECT_EQ(tables.bars.atcm1[0], c.name);
+    EXPECT_EQ(tables.bars.atcm[0][0].value(), c.area);
+    EXPECT_EQ(tables.bars.atcm[0][1].value(), c.perimeter);
+    EXPECT_EQ(tables.bars.atcm1[1], "D13");
+  }
+}
+
+TEST(LoadDesignTablesTest, MalformedTables) {
+  std::vector<std::string> huku = ShippedLines("huku.txt");
+  auto hukuWith = [&huku](std::size_t row, const std::string& line) {
+    std::vector<std::string> lines = huku;
+    lines[row] = line;
+    return Join(lines);
+  };
+  std::vector<std::string> at = ShippedLines("at.txt");
+  auto atWith = [&at](std::size_t row, const std::string& line) {
+    std::vector<std::string> lines = at;
+    lines[row] = line;
+    return Join(lines);
+  };
+  const struct {
+    const char* name;
+    std::string at;
+    std::string huku;
+    std::string text;
+  } cases[] = {
+      {"non-number area", atWith(0, "D10, abc, 3.0"), ShippedHuku(),
+       "'abc' は浮動小数点数ではありません"},
+      {"unquoted name with a blank", atWith(0, "D10 bar, 0.7133, 3.0"), ShippedHuku(),
+       "'bar' は浮動小数点数ではありません"},
+      {"missing perimeter", atWith(2, "D16, 1.986"), ShippedHuku(),
+       "リストのインデックスが範囲を超えています (2)"},
+      {"four bar lines", Join({at.begin(), at.begin() + 4}), ShippedHuku(),
+       "リストのインデックスが範囲を超えています (0)"},
+      {"full-width digit", atWith(4, "D22, \x82R.871, 7.0"), ShippedHuku(),
+       "'３.871' は浮動小数点数ではありません"},
+      {"40 factor lines", ShippedAt(), Join({huku.begin(), huku.begin() + 40}),
+       "リストのインデックスが範囲を超えています (0)"},
+      {"missing Nq", ShippedAt(), hukuWith(20, "20, 7.9, 2"),
+       "リストのインデックスが範囲を超えています (3)"},
+      {"empty field between commas", ShippedAt(), hukuWith(0, "0,,5.3, 0, 3"),
+       "'' は浮動小数点数ではありません"},
+      {"two separators", ShippedAt(), hukuWith(7, "7, 5.3, 0, 3.6.1"),
+       "'3.6.1' は浮動小数点数ではありません"},
+      {"quoted inner blank", ShippedAt(), hukuWith(9, "9, \"5 3\", 0, 3.8"),
+       "'5 3' は浮動小数点数ではありません"},
+      {"overflow", ShippedAt(), hukuWith(40, "40, 1e99999, 114, 83.2"),
+       "'1e99999' は浮動小数点数ではありません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.WriteTables(c.at, c.huku);
+    try {
+      LoadDesignTables(folder.path());
+      ADD_FAILURE() << "no error";
+    } catch (const MissingTableError& e) {
+      ADD_FAILURE() << "a malformed table is not a missing one: " << e.what();
+    } catch (const TableError& e) {
+      EXPECT_EQ(std::string(e.what()), c.text);
+    }
+  }
+}
+
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0u) != 0x80u) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Every failure of a load must be a TableError: that is what keeps a bad table from a run.
+TEST(LoadDesignTablesTest, NameThatIsNotCp932IsATableError) {
+  TempFolder folder;
+  folder.WriteTables(AtWithFirstLine(std::string("\xff") + "10, 0.7133, 3.0"), ShippedHuku());
+  try {
+    LoadDesignTables(folder.path());
+    ADD_FAILURE() << "no error";
+  } catch (const TableError& e) {
+    // The text is shown to the user as it stands, so it must not carry the raw bytes.
+    EXPECT_TRUE(IsUtf8(e.what())) << e.what();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "not a TableError: " << e.what();
+  }
+}
+
+TEST(LoadDesignTablesTest, MissingFiles) {
+  const struct {
+    const char* name;
+    bool at;
+    bool huku;
+    bool atIsFolder;
+    bool hukuIsFolder;
+    std::string atText;
+    std::string text;
+  } cases[] = {
+      {"at.txt missing", false, true, false, false, "", "at.txt file not found."},
+      {"huku.txt missing", true, false, false, false, "", "huku.txt file not found."},
+      {"both missing", false, false, false, false, "", "at.txt file not found."},
+      {"at.txt is a folder", false, true, true, false, "", "at.txt file not found."},
+      {"huku.txt is a folder", true, false, false, true, "", "huku.txt file not found."},
+      // Both files are looked for before either is read.
+      {"malformed at.txt, huku.txt missing", true, false, false, false, "D10, abc, 3.0\n",
+       "huku.txt file not found."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (c.at) folder.Write("at.txt", c.atText.empty() ? ShippedAt() : c.atText);
+    if (c.huku) folder.Write("huku.txt", ShippedHuku());
+    if (c.atIsFolder) fs::create_directory(folder.path() / "at.txt");
+    if (c.hukuIsFolder) fs::create_directory(folder.path() / "huku.txt");
+    try {
+      LoadDesignTables(folder.path());
+      ADD_FAILURE() << "no error";
+    } catch (const MissingTableError& e) {
+      EXPECT_EQ(std::string(e.what()), c.text);
+    }
+  }
+  try {
+    LoadDesignTables(fs::temp_directory_path() / "korvanel-no-such-folder" / "really-none");
+    ADD_FAILURE() << "no error for a missing folder";
+  } catch (const MissingTableError& e) {
+    EXPECT_EQ(std::string(e.what()), "at.txt file not found.");
+  }
+}
+
+TEST(LookupTest, RowForAnAngle) {
+  // Every row and column distinct, so a wrong row or column shows.
+  BearingFactorTable table;
+  for (std::size_t i = 0; i <= 40; ++i) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      table.fnn[i][k] = Real(static_cast<long double>(100 * i + k));
+    }
+  }
+  const struct {
+    long double phi;
+    int row;
+  } cases[] = {
+      {45.0L, 40}, {40.0L, 40}, {40.4L, 40}, {39.5L, 40}, {39.4L, 39},  {1e300L, 40},
+      {30.0L, 30}, {5.0L, 5},   {32.5L, 32}, {33.5L, 34}, {32.6L, 33},  {0.5L, 0},
+      {1.5L, 2},   {0.0L, 0},   {-0.4L, 0},  {-7.0L, 0},  {-1e300L, 0},
+  };
+  for (const auto& c : cases) {
+    const long double base = 100.0L * c.row;
+    EXPECT_EQ(LookupNc(table, Real(c.phi)).value(), base + 1) << "phi " << c.phi;
+    EXPECT_EQ(LookupNr(table, Real(c.phi)).value(), base + 2) << "phi " << c.phi;
+    EXPECT_EQ(LookupNq(table, Real(c.phi)).value(), base + 3) << "phi " << c.phi;
+  }
+}
+
+}  // namespace
+}  // namespace korvanel
