@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "calc/code_page.h"
@@ -15,31 +14,27 @@ namespace korvanel {
 
 namespace {
 
-// The lines of a file; a line past the end reads as an empty line.
+// The lines of a file, read only as far as needed; a line past the end reads as empty.
 class LineReader {
  public:
-  LineReader(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw TableError(name + " を開けません");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw TableError(name + " を読めません");
-    text_ = content.str();
+  LineReader(const std::filesystem::path& file, const std::string& name)
+      : in_(file, std::ios::binary), name_(name) {
+    if (!in_) throw TableError(name + " を開けません");
   }
 
   std::string Next() {
-    if (position_ >= text_.size()) return std::string();
-    std::size_t end = text_.find('\n', position_);
-    if (end == std::string::npos) end = text_.size();
-    std::string line = text_.substr(position_, end - position_);
-    position_ = end + 1;
+    std::string line;
+    if (!std::getline(in_, line)) {
+      if (in_.bad()) throw TableError(name_ + " を読めません");
+      return std::string();
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
   }
 
  private:
-  std::string text_;
-  std::size_t position_ = 0;
+  std::ifstream in_;
+  std::string name_;
 };
 
 class Fields {
