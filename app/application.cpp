@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/wall_picture.h"
 #include "tables/design_tables.h"
@@ -14,6 +17,12 @@ void InitializeApplication() {
   // With the display name equal to the window title, no " - name" is added to titles.
   QApplication::setApplicationDisplayName(kApplicationTitle);
   QApplication::setWindowIcon(ProgramIcon());
+  // The standard dialogs speak the language of the rest of the window, where Qt has it.
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
 }
 
 std::filesystem::path ProgramTablesFolder() {

@@ -33,21 +33,22 @@ constexpr int kBoxFontPixels = 16;
 /// on the systems the program is built on.
 QFont JapaneseFont(bool fixedPitch, int pixels) {
   QFont font;
-  font.setFamilies(fixedPitch ? QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")}
-                              : QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies(
+      fixedPitch ? QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")}
+                 : QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
   font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;
 }
 
-struct LabelSpec {
+struct LabelEntry {
   const char* name;
   QRect geometry;
   const char* caption;
   int fontPixels;
 };
 
-const LabelSpec kWindowLabels[] = {
+const LabelEntry kWindowLabels[] = {
     {"Label18", {4, 20, 54, 12}, "計算条件：", kWindowFontPixels},
     {"Label19", {304, 20, 54, 12}, "計算結果：", kWindowFontPixels},
     {"Label6", {8, 352, 124, 16}, "ｺﾝｸﾘｰﾄ単位重量=", kLabelFontPixels},
@@ -60,7 +61,7 @@ const LabelSpec kWindowLabels[] = {
     {"Label20", {24, 565, 105, 12}, "© 2026 Korvanel", kWindowFontPixels},
 };
 
-const LabelSpec kPanelLabels[] = {
+const LabelEntry kPanelLabels[] = {
     {"Label16", {4, 8, 70, 16}, "単位：ｍｍ", kLabelFontPixels},
     {"Label11", {152, 8, 22, 16}, "t1=", kLabelFontPixels},
     {"Label14", {212, 88, 60, 16}, "擁壁高さ", kLabelFontPixels},
@@ -73,7 +74,7 @@ const LabelSpec kPanelLabels[] = {
     {"Label8", {192, 256, 25, 16}, "L1=", kLabelFontPixels},
 };
 
-struct BoxSpec {
+struct BoxEntry {
   const char* name;
   bool onPanel;
   QRect geometry;
@@ -83,7 +84,7 @@ struct BoxSpec {
 };
 
 // In tab order.
-const BoxSpec kBoxes[] = {
+const BoxEntry kBoxes[] = {
     {"me_t1", true, {172, 8, 45, 24}, "9999;0;_", "壁板上部厚み", false},
     {"me_hd", true, {236, 104, 42, 24}, "9999;0;_", "擁壁高さ", false},
     {"me_l3", true, {236, 184, 42, 24}, "9999;0;_", "", false},
@@ -91,21 +92,42 @@ const BoxSpec kBoxes[] = {
     {"me_l1", true, {184, 281, 39, 24}, "9999;0;_", "", false},
     {"me_t2", true, {116, 281, 47, 24}, "9999;0;_", "", false},
     {"me_l2", true, {68, 281, 41, 24}, "9999;0;_", "", false},
-    {"me_cg", false, {160, 352, 53, 24}, "99;0;_",
-     "単位重量（ｋＮ/m3）|コンクリートの単位重量（ｋＮ/m3）", true},
-    {"me_c", false, {160, 376, 53, 24}, "99;0;_",
-     "粘着力（kN/㎡）|粘着力（kN/㎡）［安全の為、粘土でも0を入れることが多い］", true},
-    {"me_fai", false, {160, 400, 53, 24}, "99;0;_",
-     "内部摩擦角（度）|目安：砂利又は砂35、砂質土30、粘土を含む砂質土25（あくまで目安です）", true},
-    {"me_gm", false, {160, 444, 53, 24}, "99;0;_",
+    {"me_cg",
+     false,
+     {160, 352, 53, 24},
+     "99;0;_",
+     "単位重量（ｋＮ/m3）|コンクリートの単位重量（ｋＮ/m3）",
+     true},
+    {"me_c",
+     false,
+     {160, 376, 53, 24},
+     "99;0;_",
+     "粘着力（kN/㎡）|粘着力（kN/㎡）［安全の為、粘土でも0を入れることが多い］",
+     true},
+    {"me_fai",
+     false,
+     {160, 400, 53, 24},
+     "99;0;_",
+     "内部摩擦角（度）|目安：砂利又は砂35、砂質土30、粘土を含む砂質土25（あくまで目安です）",
+     true},
+    {"me_gm",
+     false,
+     {160, 444, 53, 24},
+     "99;0;_",
      "土の単位重量（kN/m3）|土の単位重量（kN/m3）行政庁による。16～19程度が多い。"
      "目安：砂利又は砂18、砂質土17、粘土を含む砂質土16（あくまで目安です）",
      true},
-    {"me_ka", false, {160, 472, 53, 24}, "\\0\\.99;1;_",
+    {"me_ka",
+     false,
+     {160, 472, 53, 24},
+     "\\0\\.99;1;_",
      "主働土圧係数\u3000\u3000一般式:Ｋa=tan2 (45-φ/2)|目安：砂利又は砂0.35、砂質土0.40、"
      "粘土を含む砂質土0.50（あくまで目安です）\u3000一般式:Ｋa=tan2 (45-φ/2)",
      true},
-    {"me_myu", false, {160, 500, 53, 24}, "\\0\\.99;1;_",
+    {"me_myu",
+     false,
+     {160, 500, 53, 24},
+     "\\0\\.99;1;_",
      "支持地盤摩擦係数|目安：砂利又は砂0.50、砂質土0.40、粘土を含む砂質土0.30（あくまで目安です）"
      "\u3000\u3000参考までに、μ=tanφという式も存在します",
      true},
@@ -118,12 +140,12 @@ QString StartText(std::string_view boxName) {
   return QString();
 }
 
-void CreateLabel(const LabelSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(spec.caption), parent);
-  label->setObjectName(spec.name);
-  label->setGeometry(spec.geometry);
+void CreateLabel(const LabelEntry& entry, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(entry.caption), parent);
+  label->setObjectName(entry.name);
+  label->setGeometry(entry.geometry);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(JapaneseFont(false, spec.fontPixels));
+  label->setFont(JapaneseFont(false, entry.fontPixels));
 }
 
 QPushButton* CreateButton(const char* name, QRect geometry, const char* caption, QWidget* parent) {
@@ -154,6 +176,7 @@ TForm1::~TForm1() = default;
 void TForm1::SetUpWindow() {
   setObjectName("Form1");
   setWindowTitle(kApplicationTitle);
+  setWindowIcon(ProgramIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -163,7 +186,7 @@ void TForm1::SetUpWindow() {
 }
 
 void TForm1::CreateLabels() {
-  for (const LabelSpec& spec : kWindowLabels) CreateLabel(spec, this);
+  for (const LabelEntry& entry : kWindowLabels) CreateLabel(entry, this);
 }
 
 void TForm1::CreatePanel() {
@@ -182,17 +205,17 @@ void TForm1::CreatePanel() {
   image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image1->setPixmap(WallPicture());
 
-  for (const LabelSpec& spec : kPanelLabels) CreateLabel(spec, panel1_);
+  for (const LabelEntry& entry : kPanelLabels) CreateLabel(entry, panel1_);
 }
 
 void TForm1::CreateInputBoxes() {
-  for (const BoxSpec& spec : kBoxes) {
-    auto* box = new MaskEdit(spec.editMask, spec.onPanel ? panel1_ : static_cast<QWidget*>(this));
-    box->setObjectName(spec.name);
-    box->setGeometry(spec.geometry);
+  for (const BoxEntry& entry : kBoxes) {
+    auto* box = new MaskEdit(entry.editMask, entry.onPanel ? panel1_ : static_cast<QWidget*>(this));
+    box->setObjectName(entry.name);
+    box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
-    box->setText(StartText(spec.name));
-    if (*spec.hint != '\0') SetHint(box, QString::fromUtf8(spec.hint), spec.showTooltip);
+    box->setText(StartText(entry.name));
+    if (*entry.hint != '\0') SetHint(box, QString::fromUtf8(entry.hint), entry.showTooltip);
     boxes_.push_back(box);
   }
 }
@@ -247,12 +270,17 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
+  bool failed = false;
+  QString errorText;
   try {
     CalcState state;
     Calculate(*this, tables_, state);
   } catch (const std::exception& error) {
-    ShowError(QString::fromUtf8(error.what()));
+    failed = true;
+    errorText = QString::fromUtf8(error.what());
   }
+  FlushReport();  // the lines written before a failure stay
+  if (failed) ShowError(errorText);
 }
 
 void TForm1::Button2Click() {
@@ -288,13 +316,21 @@ std::string TForm1::BoxText(std::string_view boxName) {
 }
 
 void TForm1::ShowMessage(const std::string& text) {
+  FlushReport();
   dialogs_.ShowMessage(this, QString::fromStdString(text));
 }
 
-void TForm1::ClearReport() { memo1_->clear(); }
+void TForm1::ClearReport() {
+  pendingLines_.clear();
+  memo1_->clear();
+}
 
-void TForm1::AddLine(const std::string& text) {
-  memo1_->appendPlainText(QString::fromStdString(text));
+void TForm1::AddLine(const std::string& text) { pendingLines_ << QString::fromStdString(text); }
+
+void TForm1::FlushReport() {
+  if (pendingLines_.isEmpty()) return;
+  memo1_->appendPlainText(pendingLines_.join('\n'));
+  pendingLines_.clear();
 }
 
 void TForm1::ShowError(const QString& text) { dialogs_.ShowError(this, ErrorBoxText(text)); }

@@ -1,7 +1,9 @@
-// TForm1: the calculator window with its input boxes, picture, buttons, report memo and status line.
+// TForm1: the calculator window with its input boxes, picture, buttons, report memo and status
+// line.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -57,6 +59,9 @@ class TForm1 : public QWidget, private Host {
   void ClearReport() override;
   void AddLine(const std::string& text) override;
 
+  /// Puts the lines added since the last flush into the memo. A run's lines are
+  /// collected first because laying out the memo once per line costs a frame or two.
+  void FlushReport();
   void ShowError(const QString& text);
   QFileDialog& SaveDialog1();
 
@@ -65,6 +70,7 @@ class TForm1 : public QWidget, private Host {
   DesignTables tables_;
   bool tablesLoaded_ = false;
   QString lastSaveName_;
+  QStringList pendingLines_;
 
   QFrame* panel1_ = nullptr;
   std::vector<MaskEdit*> boxes_;

@@ -29,9 +29,7 @@ void SetHint(QWidget* control, const QString& hint, bool showTooltip) {
 
 QString HintOf(const QWidget* control) { return control->property(kHintProperty).toString(); }
 
-HintWatcher::HintWatcher(QObject* parent) : QObject(parent) {
-  qApp->installEventFilter(this);
-}
+HintWatcher::HintWatcher(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 bool HintWatcher::eventFilter(QObject* watched, QEvent* event) {
   // The control under the pointer changes only where the pointer enters or leaves one.

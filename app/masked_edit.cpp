@@ -11,11 +11,11 @@ QString QtInputMask(std::string_view editMask) {
   const std::size_t firstSemicolon = editMask.find(';');
   const std::string_view pattern = editMask.substr(0, firstSemicolon);
   char blank = '_';
-  const std::size_t secondSemicolon = editMask.find(';', firstSemicolon == std::string_view::npos
-                                                             ? editMask.size()
-                                                             : firstSemicolon + 1);
-  if (secondSemicolon != std::string_view::npos && secondSemicolon + 1 < editMask.size()) {
-    blank = editMask[secondSemicolon + 1];
+  if (firstSemicolon != std::string_view::npos) {
+    const std::size_t secondSemicolon = editMask.find(';', firstSemicolon + 1);
+    if (secondSemicolon != std::string_view::npos && secondSemicolon + 1 < editMask.size()) {
+      blank = editMask[secondSemicolon + 1];
+    }
   }
 
   QString mask;

@@ -1,13 +1,12 @@
 // Vector drawings of the wall, made when the window is created.
 #include "app/wall_picture.h"
 
-#include <cmath>
-#include <functional>
-
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <cmath>
+#include <functional>
 
 namespace korvanel {
 
@@ -18,7 +17,7 @@ namespace {
 constexpr QPointF kPanelToPicture(12.0, -25.0);
 
 // Panel coordinates of the wall.
-constexpr double kTop = 40.0;         // top of the stem and ground behind it
+constexpr double kTop = 40.0;  // top of the stem and ground behind it
 constexpr double kFrontGround = 165.0;
 constexpr double kSlabTop = 205.0;
 constexpr double kSlabBottom = 240.0;

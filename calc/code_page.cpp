@@ -55,7 +55,7 @@ bool Convert(iconv_t handle, std::string_view input, std::string& output, std::s
 [[noreturn]] void ThrowUnencodable(std::string_view utf8, std::size_t failedAt, int lineNumber) {
   const std::string character = CharacterAt(utf8, failedAt);
   throw EncodingError(std::to_string(lineNumber) + " 行目の文字「" + character +
-                          "」はシフトJIS (CP932) で表せないため保存できません。",
+                          "」はシフトJIS (CP932) で表せないため保存できません",
                       lineNumber, character);
 }
 

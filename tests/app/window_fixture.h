@@ -1,0 +1,74 @@
+// Shared pieces of the window tests: recorded dialogs, typing into boxes, and the core's own run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "app/form1.h"
+#include "app/masked_edit.h"
+
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace korvanel::test {
+
+/// One box the window showed, in the order shown.
+struct ShownBox {
+  enum Kind { Message, Error };
+  Kind kind;
+  QString text;
+  bool operator==(const ShownBox&) const = default;
+};
+
+/// Dialogs that record what the window shows and answer the save dialog from a queue.
+class FakeDialogs final : public Dialogs {
+ public:
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<QString> ExecuteSave(QFileDialog& dialog) override;
+
+  std::vector<ShownBox> shown;
+  /// The file names the save dialog proposed, one per opening.
+  QStringList proposedNames;
+  /// The answers of the save dialog: a file name, or an empty text for Cancel.
+  std::deque<QString> saveAnswers;
+};
+
+/// The folder beside the test program, where the build copied the tables.
+std::filesystem::path TablesFolder();
+
+/// A window on the tables beside the test program.
+struct Window {
+  FakeDialogs dialogs;
+  std::unique_ptr<TForm1> form;
+
+  explicit Window(const std::filesystem::path& tablesFolder = TablesFolder());
+  MaskEdit* Box(const char* name) const;
+  QPlainTextEdit* Memo() const;
+  QStatusBar* StatusBar() const;
+  /// The memo's text split at its line breaks.
+  QStringList MemoLines() const;
+  /// Empties a box as a user would and types `keys` from its first position;
+  /// each "_" in `keys` steps over one position, leaving it empty.
+  void Type(const char* boxName, const QString& keys, int startPosition = 0) const;
+  void ClickButton(const char* name) const;
+};
+
+/// What the core reports for the given box texts (other boxes at their start texts).
+struct CoreRun {
+  QStringList lines;
+  QStringList messages;
+  std::optional<QString> error;
+};
+CoreRun RunCore(const std::map<std::string, std::string>& boxTexts);
+
+}  // namespace korvanel::test

@@ -1,0 +1,252 @@
+// The window's components: names, places, captions, fonts and the order of the Tab key.
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using korvanel::test::Window;
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void window();
+  void component_data();
+  void component();
+  void boxes_data();
+  void boxes();
+  void fonts();
+  void memo();
+  void picture();
+  void tabOrder();
+};
+
+void WindowLayoutTest::window() {
+  Window w;
+  QCOMPARE(w.form->objectName(), "Form1");
+  QCOMPARE(w.form->windowTitle(), "Korvanel");
+  QCOMPARE(w.form->pos(), QPoint(219, 205));
+  QCOMPARE(w.form->size(), QSize(814, 599));
+  QCOMPARE(w.form->minimumSize(), QSize(814, 599));
+  QCOMPARE(w.form->maximumSize(), QSize(814, 599));
+  const Qt::WindowFlags flags = w.form->windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(w.form->isEnabled());
+  QVERIFY(w.dialogs.shown.empty());
+}
+
+void WindowLayoutTest::component_data() {
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("caption");
+  const struct {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    const char* caption;
+  } rows[] = {
+      {"Label18", "Form1", {4, 20, 54, 12}, "計算条件："},
+      {"Label19", "Form1", {304, 20, 54, 12}, "計算結果："},
+      {"Label6", "Form1", {8, 352, 124, 16}, "ｺﾝｸﾘｰﾄ単位重量="},
+      {"Label4", "Form1", {40, 376, 92, 16}, "土粘着力　ｃ="},
+      {"Label1", "Form1", {32, 400, 104, 16}, "内部摩擦角Φ="},
+      {"Label17", "Form1", {24, 432, 169, 13}, "（行政庁に依るが16～19程度）"},
+      {"Label5", "Form1", {16, 444, 120, 16}, "土の単位重量γ="},
+      {"Label2", "Form1", {16, 472, 119, 16}, "主働土圧係数ka="},
+      {"Label3", "Form1", {4, 500, 152, 16}, "支持地盤摩擦係数μ="},
+      {"Label20", "Form1", {24, 565, 105, 12}, "© 2026 Korvanel"},
+      {"Panel1", "Form1", {4, 36, 297, 313}, nullptr},
+      {"Image1", "Panel1", {-12, 25, 306, 260}, nullptr},
+      {"Label16", "Panel1", {4, 8, 70, 16}, "単位：ｍｍ"},
+      {"Label11", "Panel1", {152, 8, 22, 16}, "t1="},
+      {"Label14", "Panel1", {212, 88, 60, 16}, "擁壁高さ"},
+      {"Label7", "Panel1", {212, 104, 24, 16}, "hd="},
+      {"Label10", "Panel1", {208, 184, 25, 16}, "L3="},
+      {"Label15", "Panel1", {8, 200, 57, 12}, "根入深さDf"},
+      {"Label13", "Panel1", {252, 220, 22, 16}, "t3="},
+      {"Label9", "Panel1", {76, 256, 25, 16}, "L2="},
+      {"Label12", "Panel1", {132, 256, 22, 16}, "t2="},
+      {"Label8", "Panel1", {192, 256, 25, 16}, "L1="},
+      {"me_t1", "Panel1", {172, 8, 45, 24}, nullptr},
+      {"me_hd", "Panel1", {236, 104, 42, 24}, nullptr},
+      {"me_l3", "Panel1", {236, 184, 42, 24}, nullptr},
+      {"me_t3", "Panel1", {252, 244, 41, 24}, nullptr},
+      {"me_l1", "Panel1", {184, 281, 39, 24}, nullptr},
+      {"me_t2", "Panel1", {116, 281, 47, 24}, nullptr},
+      {"me_l2", "Panel1", {68, 281, 41, 24}, nullptr},
+      {"me_cg", "Form1", {160, 352, 53, 24}, nullptr},
+      {"me_c", "Form1", {160, 376, 53, 24}, nullptr},
+      {"me_fai", "Form1", {160, 400, 53, 24}, nullptr},
+      {"me_gm", "Form1", {160, 444, 53, 24}, nullptr},
+      {"me_ka", "Form1", {160, 472, 53, 24}, nullptr},
+      {"me_myu", "Form1", {160, 500, 53, 24}, nullptr},
+      {"Button1", "Form1", {32, 530, 229, 25}, "計算実行"},
+      {"Memo1", "Form1", {307, 35, 505, 545}, nullptr},
+      {"Button2", "Form1", {604, 4, 205, 25}, "計算書に名前を付けて保存"},
+      {"StatusBar1", "Form1", {0, 580, 814, 19}, nullptr},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.name) << row.parent << row.geometry
+                            << (row.caption ? QString::fromUtf8(row.caption) : QString());
+  }
+}
+
+void WindowLayoutTest::component() {
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, caption);
+  Window w;
+  auto* widget = w.form->findChild<QWidget*>(QTest::currentDataTag());
+  QVERIFY(widget != nullptr);
+  QCOMPARE(widget->parentWidget()->objectName(), parent);
+  QCOMPARE(widget->geometry(), geometry);
+  if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty()) {
+    QCOMPARE(label->text(), caption);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
+}
+
+void WindowLayoutTest::boxes_data() {
+  QTest::addColumn<QString>("inputMask");
+  QTest::addColumn<int>("maxLength");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("reported");
+  QTest::addColumn<QString>("tooltip");
+  const struct {
+    const char* name;
+    const char* inputMask;
+    int maxLength;
+    const char* shown;
+    const char* reported;
+    const char* tooltip;
+  } rows[] = {
+      {"me_t1", "0000;_", 4, "250_", "250", ""},
+      {"me_hd", "0000;_", 4, "3000", "3000", ""},
+      {"me_l3", "0000;_", 4, "300_", "300", ""},
+      {"me_t3", "0000;_", 4, "250_", "250", ""},
+      {"me_l1", "0000;_", 4, "2000", "2000", ""},
+      {"me_t2", "0000;_", 4, "250_", "250", ""},
+      {"me_l2", "0000;_", 4, "2000", "2000", ""},
+      {"me_cg", "00;_", 2, "24", "24", "単位重量（ｋＮ/m3）"},
+      {"me_c", "00;_", 2, "0_", "0", "粘着力（kN/㎡）"},
+      {"me_fai", "00;_", 2, "30", "30", "内部摩擦角（度）"},
+      {"me_gm", "00;_", 2, "17", "17", "土の単位重量（kN/m3）"},
+      {"me_ka", "\\0\\.00;_", 4, "0.40", "0.40", "主働土圧係数　　一般式:Ｋa=tan2 (45-φ/2)"},
+      {"me_myu", "\\0\\.00;_", 4, "0.40", "0.40", "支持地盤摩擦係数"},
+  };
+  for (const auto& row : rows) {
+    QTest::newRow(row.name) << row.inputMask << row.maxLength << row.shown << row.reported
+                            << QString::fromUtf8(row.tooltip);
+  }
+}
+
+void WindowLayoutTest::boxes() {
+  QFETCH(QString, inputMask);
+  QFETCH(int, maxLength);
+  QFETCH(QString, shown);
+  QFETCH(QString, reported);
+  QFETCH(QString, tooltip);
+  Window w;
+  korvanel::MaskEdit* box = w.Box(QTest::currentDataTag());
+  QCOMPARE(box->inputMask(), inputMask);
+  QCOMPARE(box->maxLength(), maxLength);
+  QCOMPARE(box->displayText(), shown);
+  QCOMPARE(QString::fromStdString(box->ReportedText()), reported);
+  QCOMPARE(box->toolTip(), tooltip);
+}
+
+void WindowLayoutTest::fonts() {
+  Window w;
+  const auto families = [&](const char* name) {
+    return w.form->findChild<QWidget*>(name)->font().families().value(0);
+  };
+  const auto pixels = [&](const char* name) {
+    return w.form->findChild<QWidget*>(name)->font().pixelSize();
+  };
+  QCOMPARE(w.form->font().families().value(0), "ＭＳ Ｐゴシック");
+  QCOMPARE(w.form->font().pixelSize(), 12);
+  for (const char* label : {"Label6", "Label1", "Label16", "Label8"}) {
+    QCOMPARE(families(label), "ＭＳ Ｐゴシック");
+    QCOMPARE(pixels(label), 16);
+  }
+  QCOMPARE(pixels("Label17"), 13);
+  QCOMPARE(pixels("Label15"), 12);
+  QCOMPARE(pixels("Label18"), 12);
+  QCOMPARE(families("me_ka"), "ＭＳ ゴシック");
+  QCOMPARE(pixels("me_ka"), 16);
+  QCOMPARE(families("Memo1"), "ＭＳ ゴシック");
+  QCOMPARE(pixels("Memo1"), 12);
+
+  // The report's box-drawn tables line up only in a fixed-pitch face that has the glyphs.
+  const QFontInfo memoFont(w.Memo()->font());
+  QVERIFY2(memoFont.family().startsWith("IPA") || memoFont.family() == "ＭＳ ゴシック",
+           qPrintable(memoFont.family()));
+  const QFontMetrics metrics(w.Memo()->font());
+  QCOMPARE(metrics.horizontalAdvance("┃計"), 2 * metrics.horizontalAdvance("ab"));
+}
+
+void WindowLayoutTest::memo() {
+  Window w;
+  QPlainTextEdit* memo = w.Memo();
+  QVERIFY(memo->toPlainText().isEmpty());
+  QVERIFY(!memo->isReadOnly());
+  QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QVERIFY(w.StatusBar()->currentMessage().isEmpty());
+}
+
+// The number of pixels that are not transparent in the columns [left, right).
+int DrawnPixels(const QImage& image, int left, int right) {
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = left; x < right; ++x) drawn += qAlpha(image.pixel(x, y)) != 0;
+  }
+  return drawn;
+}
+
+void WindowLayoutTest::picture() {
+  Window w;
+  const QImage picture = w.form->findChild<QLabel*>("Image1")->pixmap().toImage();
+  QCOMPARE(picture.size(), QSize(325, 260));
+  // Drawn across the picture, toe and heel sides alike, not just in one corner.
+  QVERIFY(DrawnPixels(picture, 0, 160) > 2000);
+  QVERIFY(DrawnPixels(picture, 160, 325) > 2000);
+
+  const QImage icon = w.form->windowIcon().pixmap(32, 32).toImage();
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QVERIFY(DrawnPixels(icon, 0, 32) > 200);
+}
+
+void WindowLayoutTest::tabOrder() {
+  Window w;
+  QStringList order;
+  for (QWidget* widget = w.form->nextInFocusChain(); widget != w.form.get();
+       widget = widget->nextInFocusChain()) {
+    if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+  }
+  const QStringList expected = {"me_t1",  "me_hd",   "me_l3", "me_t3",  "me_l1", "me_t2",
+                                "me_l2",  "me_cg",   "me_c",  "me_fai", "me_gm", "me_ka",
+                                "me_myu", "Button1", "Memo1", "Button2"};
+  QCOMPARE(order, expected);
+
+  // In the memo the Tab key types a tab instead of moving on.
+  w.form->show();
+  QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+  w.Memo()->setFocus();
+  QTest::keyClick(w.Memo(), Qt::Key_Tab);
+  QCOMPARE(w.Memo()->toPlainText(), "\t");
+  QCOMPARE(QApplication::focusWidget(), w.Memo());
+  w.Box("me_l2")->setFocus();
+  QTest::keyClick(w.Box("me_l2"), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), "me_cg");
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
