@@ -16,7 +16,8 @@ using korvanel::Real;
 
 class SinkHost : public korvanel::Host {
  public:
-  explicit SinkHost(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {
+  explicit SinkHost(std::map<std::string, std::string, std::less<>> texts)
+      : texts_(std::move(texts)) {
     lines_.reserve(256);
   }
   std::string BoxText(std::string_view name) override {

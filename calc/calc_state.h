@@ -38,7 +38,18 @@ struct SlabPart {
 };
 
 /// How far a run got: each step that completed its values raises it.
-enum class RunProgress { Nothing, Inputs, Checked, Loads, Sliding, Overturning, Bearing, Stem, Slab, Done };
+enum class RunProgress {
+  Nothing,
+  Inputs,
+  Checked,
+  Loads,
+  Sliding,
+  Overturning,
+  Bearing,
+  Stem,
+  Slab,
+  Done
+};
 
 /// All values of one run; each step reads what it needs and adds its results.
 struct CalcState {

@@ -7,10 +7,10 @@ namespace korvanel {
 
 const std::vector<InputBox>& InputBoxes() {
   static const std::vector<InputBox> boxes = {
-      {"me_fai", 30.0L, "30"},  {"me_ka", 0.4L, "0.40"},   {"me_myu", 0.4L, "0.40"},
-      {"me_c", 0.0L, "0"},      {"me_gm", 17.0L, "17"},    {"me_cg", 24.0L, "24"},
+      {"me_fai", 30.0L, "30"},    {"me_ka", 0.4L, "0.40"},    {"me_myu", 0.4L, "0.40"},
+      {"me_c", 0.0L, "0"},        {"me_gm", 17.0L, "17"},     {"me_cg", 24.0L, "24"},
       {"me_hd", 3000.0L, "3000"}, {"me_l1", 2000.0L, "2000"}, {"me_l2", 2000.0L, "2000"},
-      {"me_l3", 300.0L, "300"}, {"me_t1", 250.0L, "250"},  {"me_t2", 250.0L, "250"},
+      {"me_l3", 300.0L, "300"},   {"me_t1", 250.0L, "250"},   {"me_t2", 250.0L, "250"},
       {"me_t3", 250.0L, "250"},
   };
   return boxes;

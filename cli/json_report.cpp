@@ -143,25 +143,43 @@ std::string JsonReport(const std::map<std::string, std::string, std::less<>>& bo
   state["FSliding"] = value(s.FSliding, reached(RunProgress::Sliding));
   state["FOverturning"] = value(s.FOverturning, reached(RunProgress::Overturning));
   const bool bearing = reached(RunProgress::Bearing);
-  for (const auto& [name, x] : std::initializer_list<std::pair<const char*, Real>>{
-           {"A", s.A},         {"Z", s.Z},           {"sumWOverA", s.sumWOverA},
-           {"M", s.M},         {"MOverZ", s.MOverZ}, {"sigmaHigh", s.sigmaHigh},
-           {"sigmaLow", s.sigmaLow}, {"alpha", s.alpha}, {"beta", s.beta},
-           {"Nc", s.Nc},       {"Nr", s.Nr},         {"Nq", s.Nq},
-           {"qa", s.qa}}) {
+  for (const auto& [name, x] :
+       std::initializer_list<std::pair<const char*, Real>>{{"A", s.A},
+                                                           {"Z", s.Z},
+                                                           {"sumWOverA", s.sumWOverA},
+                                                           {"M", s.M},
+                                                           {"MOverZ", s.MOverZ},
+                                                           {"sigmaHigh", s.sigmaHigh},
+                                                           {"sigmaLow", s.sigmaLow},
+                                                           {"alpha", s.alpha},
+                                                           {"beta", s.beta},
+                                                           {"Nc", s.Nc},
+                                                           {"Nr", s.Nr},
+                                                           {"Nq", s.Nq},
+                                                           {"qa", s.qa}}) {
     state[name] = value(x, bearing);
   }
   const bool stem = reached(RunProgress::Stem);
-  for (const auto& [name, x] : std::initializer_list<std::pair<const char*, Real>>{
-           {"ft", s.ft}, {"hStem", s.hStem}, {"MStem", s.MStem},
-           {"dStem", s.dStem}, {"jStem", s.jStem}, {"atStem", s.atStem}}) {
+  for (const auto& [name, x] :
+       std::initializer_list<std::pair<const char*, Real>>{{"ft", s.ft},
+                                                           {"hStem", s.hStem},
+                                                           {"MStem", s.MStem},
+                                                           {"dStem", s.dStem},
+                                                           {"jStem", s.jStem},
+                                                           {"atStem", s.atStem}}) {
     state[name] = value(x, stem);
   }
   const bool slab = reached(RunProgress::Slab);
-  for (const auto& [name, x] : std::initializer_list<std::pair<const char*, Real>>{
-           {"pA", s.pA}, {"pB", s.pB}, {"pD", s.pD}, {"pDPrime", s.pDPrime},
-           {"wSoilHeel", s.wSoilHeel}, {"wSoilToe", s.wSoilToe}, {"wSlab", s.wSlab},
-           {"Fc", s.Fc}, {"fb", s.fb}}) {
+  for (const auto& [name, x] :
+       std::initializer_list<std::pair<const char*, Real>>{{"pA", s.pA},
+                                                           {"pB", s.pB},
+                                                           {"pD", s.pD},
+                                                           {"pDPrime", s.pDPrime},
+                                                           {"wSoilHeel", s.wSoilHeel},
+                                                           {"wSoilToe", s.wSoilToe},
+                                                           {"wSlab", s.wSlab},
+                                                           {"Fc", s.Fc},
+                                                           {"fb", s.fb}}) {
     state[name] = value(x, slab);
   }
   state.update(Part(s.heel, slab, "Heel"));

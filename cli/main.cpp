@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   std::string tablesFolder;
   std::string outputFile;
   bool json = false;
-  app.add_option("--tables", tablesFolder, "folder of at.txt and huku.txt (default: beside the program)");
+  app.add_option("--tables", tablesFolder,
+                 "folder of at.txt and huku.txt (default: beside the program)");
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
   app.add_flag("--json", json, "print one JSON object with every value of the run");
 

@@ -49,7 +49,8 @@ class Fields {
     try {
       return AnsiToUtf8(fields_[index]);
     } catch (const Error&) {
-      throw TableError(std::string(fileName_) + " に CP932 (シフトJIS) として読めない文字があります");
+      throw TableError(std::string(fileName_) +
+                       " に CP932 (シフトJIS) として読めない文字があります");
     }
   }
 

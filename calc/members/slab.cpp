@@ -74,10 +74,12 @@ void WritePart(Host& host, const CalcState& s, const SlabPart& part, bool heel) 
   host.AddLine(Format("かぶり厚を70mmとしてｄ＝%8.3fcm", {part.d}));
   host.AddLine(Format("ｊ＝（７／８）・ｄ＝%8.3fcm", {part.j}));
   host.AddLine("ａｔ＝Ｍ／（ｆｔ・ｊ）");
-  host.AddLine(Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm2", {part.M * 100.0L, s.ft, part.j, part.at}));
+  host.AddLine(
+      Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm2", {part.M * 100.0L, s.ft, part.j, part.at}));
   host.AddLine("Ｆｃ＝18N/mm2とすると、許容付着応力度はＦｃ／１０より");
   host.AddLine("Φ＝Ｑ／（ｆｂ・ｊ）");
-  host.AddLine(Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm", {part.Q, s.Fc / 100.0L, part.j, part.psi}));
+  host.AddLine(
+      Format("　＝%8.3f÷（%8.3f×%8.3f）＝%8.3fcm", {part.Q, s.Fc / 100.0L, part.j, part.psi}));
 }
 
 }  // namespace
@@ -90,9 +92,7 @@ Real RequiredBondPerimeter(Real Q, Real fb, Real j, int decimals) {
   return RoundHalfUp(decimals, Abs(Q / (fb * j)));
 }
 
-Real TrapezoidCentroid(Real L, Real a, Real b) {
-  return (2.0L * b + a) / (b + a) * L / 3.0L;
-}
+Real TrapezoidCentroid(Real L, Real a, Real b) { return (2.0L * b + a) / (b + a) * L / 3.0L; }
 
 void ComputeSlab(CalcState& s) {
   const int dec = s.decimals;

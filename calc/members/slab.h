@@ -10,7 +10,8 @@ namespace korvanel {
 /// from a to b over the length L: L × (a + 2b) ÷ (3 × (a + b)).
 Real TrapezoidCentroid(Real L, Real a, Real b);
 
-/// Steel area (cm²) for a moment M (kN·m): the signed quotient is rounded, then its magnitude taken.
+/// Steel area (cm²) for a moment M (kN·m): the signed quotient is rounded, then its magnitude
+/// taken.
 Real RequiredSteelArea(Real M, Real ft, Real j, int decimals);
 
 /// Bar perimeter (cm) for bond under a shear Q (kN): the magnitude is taken, then rounded.

@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace korvanel {

@@ -16,8 +16,7 @@ namespace korvanel {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-  throw FileError("ファイル \"" + path.string() + "\" を作成できません。" +
-                  std::strerror(error));
+  throw FileError("ファイル \"" + path.string() + "\" を作成できません。" + std::strerror(error));
 }
 
 mode_t ModeFor(const std::filesystem::path& path) {

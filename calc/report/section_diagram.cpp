@@ -15,9 +15,8 @@ struct SectionTexts {
 std::string MillimetreText(Real metres) { return FormatFixed(metres * 1000.0L, 6, 0); }
 
 SectionTexts MakeTexts(const SectionDimensions& d) {
-  return {MillimetreText(d.Hd), MillimetreText(d.L1), MillimetreText(d.L2),
-          MillimetreText(d.L3), MillimetreText(d.t1), MillimetreText(d.t2),
-          MillimetreText(d.t3), MillimetreText(d.Df)};
+  return {MillimetreText(d.Hd), MillimetreText(d.L1), MillimetreText(d.L2), MillimetreText(d.L3),
+          MillimetreText(d.t1), MillimetreText(d.t2), MillimetreText(d.t3), MillimetreText(d.Df)};
 }
 
 void DrawSectionBothSlabsLines(Host& host, const SectionTexts& v) {

@@ -31,28 +31,18 @@ void ComputeBearingCapacity(CalcState& s, const BearingFactorTable& factors) {
   s.Nr = LookupNr(factors, s.phi);
   s.Nq = LookupNq(factors, s.phi);
   const Real third = 1.0L / 3.0L;
-  s.qa = RoundHalfUp(s.decimals, (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr +
-                                  s.gamma * s.Df * s.Nq) *
-                                     third);
+  s.qa = RoundHalfUp(
+      s.decimals,
+      (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr + s.gamma * s.Df * s.Nq) * third);
 }
 
 void WriteFactorTable(Host& host) {
   static const char* const kLines[] = {
-      "支持力係数Ｎc,Ｎr,Ｎqの表",
-      "φ(度) Ｎｃ Ｎｒ Ｎｑ",
-      "┌───┬──┬───┬──┐",
-      "│φ(度)│Ｎｃ│ Ｎｒ │Ｎｑ│",
-      "├───┼──┼───┼──┤",
-      "│ 0    │ 5.3│   0  │ 3  │",
-      "│ 5    │ 5.3│   0  │ 3.4│",
-      "│10    │ 5.3│   0  │ 3.9│",
-      "│15    │ 6.5│   1.2│ 4.7│",
-      "│20    │ 7.9│   2  │ 5.9│",
-      "│25    │ 9.9│   3.3│ 7.6│",
-      "│28    │11.4│   4.4│ 9.1│",
-      "│32    │20.9│  10.6│16.1│",
-      "│36    │42.2│  30.5│33.6│",
-      "│40    │95.7│ 114  │83.2│",
+      "支持力係数Ｎc,Ｎr,Ｎqの表", "φ(度) Ｎｃ Ｎｒ Ｎｑ",      "┌───┬──┬───┬──┐",
+      "│φ(度)│Ｎｃ│ Ｎｒ │Ｎｑ│",  "├───┼──┼───┼──┤",           "│ 0    │ 5.3│   0  │ 3  │",
+      "│ 5    │ 5.3│   0  │ 3.4│", "│10    │ 5.3│   0  │ 3.9│", "│15    │ 6.5│   1.2│ 4.7│",
+      "│20    │ 7.9│   2  │ 5.9│", "│25    │ 9.9│   3.3│ 7.6│", "│28    │11.4│   4.4│ 9.1│",
+      "│32    │20.9│  10.6│16.1│", "│36    │42.2│  30.5│33.6│", "│40    │95.7│ 114  │83.2│",
       "└───┴──┴───┴──┘",
   };
   for (const char* line : kLines) host.AddLine(line);

@@ -45,8 +45,9 @@ TEST_P(GoldenReportTest, MatchesEveryLine) {
     error = e.what();
   }
   const std::vector<std::string> expected = ReadLines(folder / "report.txt");
-  const std::vector<std::string> expectedError =
-      fs::exists(folder / "error.txt") ? ReadLines(folder / "error.txt") : std::vector<std::string>{};
+  const std::vector<std::string> expectedError = fs::exists(folder / "error.txt")
+                                                     ? ReadLines(folder / "error.txt")
+                                                     : std::vector<std::string>{};
   EXPECT_EQ(error, expectedError.empty() ? "" : expectedError.front());
   if (host.lines == expected) {
     fs::remove(folder / "report.txt.actual");
@@ -56,8 +57,8 @@ TEST_P(GoldenReportTest, MatchesEveryLine) {
   for (const std::string& line : host.lines) actual << line << '\n';
   std::size_t i = 0;
   while (i < host.lines.size() && i < expected.size() && host.lines[i] == expected[i]) ++i;
-  ADD_FAILURE() << folder.filename() << ": first difference at line " << i + 1 << "\n  expected: "
-                << (i < expected.size() ? expected[i] : "(end of report)")
+  ADD_FAILURE() << folder.filename() << ": first difference at line " << i + 1
+                << "\n  expected: " << (i < expected.size() ? expected[i] : "(end of report)")
                 << "\n  actual:   " << (i < host.lines.size() ? host.lines[i] : "(end of report)")
                 << "\n  the whole actual report is in " << (folder / "report.txt.actual");
 }

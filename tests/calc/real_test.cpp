@@ -19,10 +19,14 @@ TEST(RealTest, FaultsRaiseTheirTexts) {
       {"1/0", [](Real a, Real b) { return a / b; }, one, zero, "0 による浮動小数点数除算"},
       {"-1/0", [](Real a, Real b) { return a / b; }, -one, zero, "0 による浮動小数点数除算"},
       {"0/0", [](Real a, Real b) { return a / b; }, zero, zero, "不正な浮動小数点数演算命令"},
-      {"huge*huge", [](Real a, Real b) { return a * b; }, huge, huge, "浮動小数点数のオーバーフロー"},
-      {"max+max", [](Real a, Real b) { return a + b; }, 1.0e4932L, 1.0e4932L, "浮動小数点数のオーバーフロー"},
-      {"max-(-max)", [](Real a, Real b) { return a - b; }, 1.0e4932L, -1.0e4932L, "浮動小数点数のオーバーフロー"},
-      {"max/tiny", [](Real a, Real b) { return a / b; }, 1.0e4932L, 0.5L, "浮動小数点数のオーバーフロー"},
+      {"huge*huge", [](Real a, Real b) { return a * b; }, huge, huge,
+       "浮動小数点数のオーバーフロー"},
+      {"max+max", [](Real a, Real b) { return a + b; }, 1.0e4932L, 1.0e4932L,
+       "浮動小数点数のオーバーフロー"},
+      {"max-(-max)", [](Real a, Real b) { return a - b; }, 1.0e4932L, -1.0e4932L,
+       "浮動小数点数のオーバーフロー"},
+      {"max/tiny", [](Real a, Real b) { return a / b; }, 1.0e4932L, 0.5L,
+       "浮動小数点数のオーバーフロー"},
   };
   for (const Case& c : cases) {
     try {

@@ -61,18 +61,30 @@ TEST(SlabTest, WorkedExampleValueByValue) {
   const SlabPart& heel = *s.heel;
   const SlabPart& toe = *s.toe;
   const std::pair<const char*, std::pair<Real, long double>> values[] = {
-      {"pD", {s.pD, 73.97L}},           {"pDPrime", {s.pDPrime, 64.52L}},
-      {"wSoilHeel", {s.wSoilHeel, 56.1L}}, {"wSlab", {s.wSlab, 7.2L}},
-      {"RHeel", {heel.R, 61.36L}},      {"WHeel", {heel.W, 94.95L}},
-      {"QHeel", {heel.Q, -33.59L}},     {"armWHeel", {heel.armW, 0.75L}},
-      {"armRHeel", {heel.armR, 0.61L}}, {"MHeel", {heel.M, -33.78L}},
-      {"dHeel", {heel.d, 23.0L}},       {"jHeel", {heel.j, 20.13L}},
-      {"atHeel", {heel.at, 8.39L}},     {"psiHeel", {heel.psi, 9.27L}},
-      {"wSoilToe", {s.wSoilToe, 5.1L}}, {"WToe", {toe.W, 6.15L}},
-      {"RToe", {toe.R, 40.92L}},        {"armWToe", {toe.armW, 0.25L}},
-      {"armRToe", {toe.armR, 0.26L}},   {"QToe", {toe.Q, 34.77L}},
-      {"MToe", {toe.M, 9.1L}},          {"atToe", {toe.at, 2.26L}},
-      {"psiToe", {toe.psi, 9.6L}},      {"dToe", {toe.d, 23.0L}},
+      {"pD", {s.pD, 73.97L}},
+      {"pDPrime", {s.pDPrime, 64.52L}},
+      {"wSoilHeel", {s.wSoilHeel, 56.1L}},
+      {"wSlab", {s.wSlab, 7.2L}},
+      {"RHeel", {heel.R, 61.36L}},
+      {"WHeel", {heel.W, 94.95L}},
+      {"QHeel", {heel.Q, -33.59L}},
+      {"armWHeel", {heel.armW, 0.75L}},
+      {"armRHeel", {heel.armR, 0.61L}},
+      {"MHeel", {heel.M, -33.78L}},
+      {"dHeel", {heel.d, 23.0L}},
+      {"jHeel", {heel.j, 20.13L}},
+      {"atHeel", {heel.at, 8.39L}},
+      {"psiHeel", {heel.psi, 9.27L}},
+      {"wSoilToe", {s.wSoilToe, 5.1L}},
+      {"WToe", {toe.W, 6.15L}},
+      {"RToe", {toe.R, 40.92L}},
+      {"armWToe", {toe.armW, 0.25L}},
+      {"armRToe", {toe.armR, 0.26L}},
+      {"QToe", {toe.Q, 34.77L}},
+      {"MToe", {toe.M, 9.1L}},
+      {"atToe", {toe.at, 2.26L}},
+      {"psiToe", {toe.psi, 9.6L}},
+      {"dToe", {toe.d, 23.0L}},
       {"jToe", {toe.j, 20.13L}},
   };
   for (const auto& [name, pair] : values) EXPECT_EQ(pair.first.value(), pair.second) << name;
@@ -162,9 +174,8 @@ TEST(PitchTextTest, Thresholds) {
     long double pitch;
     const char* text;
   } cases[] = {
-      {0.0L, "--"},    {-5.0L, "--"},    {18.7499L, "--"}, {18.75L, "15"},
-      {24.9999L, "15"}, {25.0L, "20"},   {31.2499L, "20"}, {31.25L, "25"},
-      {1000.0L, "25"},
+      {0.0L, "--"},  {-5.0L, "--"},    {18.7499L, "--"}, {18.75L, "15"},  {24.9999L, "15"},
+      {25.0L, "20"}, {31.2499L, "20"}, {31.25L, "25"},   {1000.0L, "25"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PitchText(c.pitch), c.text) << static_cast<double>(c.pitch);
@@ -218,17 +229,17 @@ TEST(PitchTableTest, RowsForEveryShape) {
 TEST(PitchTableTest, BondGovernsWhenItsPitchIsSmaller) {
   // D22: bending alone allows 100 ÷ (1 ÷ 3.871) = 387 cm, bond 100 ÷ (25 ÷ 7) = 28 cm.
   RecordingHost host;
-  WritePitchTable(host, PitchState(WallShape::wsBothSlabs, 1.0L, Required(1.0L, 25.0L),
-                                   Required(1.0L, 0.0L)),
-                  ShippedTables().bars);
+  WritePitchTable(
+      host, PitchState(WallShape::wsBothSlabs, 1.0L, Required(1.0L, 25.0L), Required(1.0L, 0.0L)),
+      ShippedTables().bars);
   EXPECT_EQ(host.lines[9], "│   D22│    25cm│    20cm│    25cm│");
 }
 
 TEST(PitchTableTest, NothingRequiredMeansAnyPitch) {
   RecordingHost host;
-  WritePitchTable(host, PitchState(WallShape::wsBothSlabs, 0.0L, Required(0.0L, 0.0L),
-                                   Required(0.0L, 30.0L)),
-                  ShippedTables().bars);
+  WritePitchTable(
+      host, PitchState(WallShape::wsBothSlabs, 0.0L, Required(0.0L, 0.0L), Required(0.0L, 30.0L)),
+      ShippedTables().bars);
   EXPECT_EQ(host.lines[5], "│   D10│    25cm│    25cm│    --cm│");
 }
 

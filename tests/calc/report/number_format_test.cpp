@@ -18,11 +18,10 @@ TEST(RoundHalfUpTest, HalvesGoTowardPlusInfinity) {
     long double x;
     long double expected;  // the nearest extended value to the rounded decimal
   } cases[] = {
-      {2, 6.125L, 6.13L},     {2, 2.345L, 2.35L},   {2, -2.345L, -2.34L},
-      {2, -1.005L, -1.0L},    {2, 1.005L, 1.01L},   {2, -0.004L, 0.0L},
-      {2, -0.006L, -0.01L},   {3, 3.5005L, 3.501L}, {2, -1.125L, -1.12L},
-      {2, 1.125L, 1.13L},     {2, 2.125L, 2.13L},   {2, 0.0L, 0.0L},
-      {3, 3.55L, 3.55L},      {2, 42.075L, 42.08L},
+      {2, 6.125L, 6.13L},   {2, 2.345L, 2.35L},   {2, -2.345L, -2.34L}, {2, -1.005L, -1.0L},
+      {2, 1.005L, 1.01L},   {2, -0.004L, 0.0L},   {2, -0.006L, -0.01L}, {3, 3.5005L, 3.501L},
+      {2, -1.125L, -1.12L}, {2, 1.125L, 1.13L},   {2, 2.125L, 2.13L},   {2, 0.0L, 0.0L},
+      {3, 3.55L, 3.55L},    {2, 42.075L, 42.08L},
   };
   for (const Case& c : cases) {
     const Real rounded = RoundHalfUp(c.n, c.x);
@@ -90,7 +89,7 @@ TEST(FormatTest, TextIsPaddedInUtf16Units) {
   EXPECT_EQ(FormatText("D10", 6), "   D10");
   EXPECT_EQ(FormatText("1234567", 6), "1234567");
   EXPECT_EQ(FormatText("鉄筋", 6), "    鉄筋");  // a full-width character counts one
-  EXPECT_EQ(FormatText("😀", 6), "    😀");    // outside the basic plane: two units
+  EXPECT_EQ(FormatText("😀", 6), "    😀");        // outside the basic plane: two units
 }
 
 TEST(ShortestTest, Table) {
@@ -98,11 +97,23 @@ TEST(ShortestTest, Table) {
     long double value;
     const char* expected;
   } cases[] = {
-      {0.55L, "0.55"}, {0.3L, "0.3"},   {120.0L / 1000.0L, "0.12"}, {4.25L, "4.25"},
-      {30.0L, "30"},   {0.4L, "0.4"},   {3.0L, "3"},                {0.0L, "0"},
-      {-0.0L, "0"},    {0.001L, "0.001"}, {1.0L / 1000.0L, "0.001"}, {10.0L, "10"},
-      {-2.5L, "-2.5"}, {0.0001L, "0.0001"}, {123456789012345.0L, "123456789012345"},
-      {1.0L / 3.0L, "0.333333333333333"}, {2.0L / 3.0L, "0.666666666666667"},
+      {0.55L, "0.55"},
+      {0.3L, "0.3"},
+      {120.0L / 1000.0L, "0.12"},
+      {4.25L, "4.25"},
+      {30.0L, "30"},
+      {0.4L, "0.4"},
+      {3.0L, "3"},
+      {0.0L, "0"},
+      {-0.0L, "0"},
+      {0.001L, "0.001"},
+      {1.0L / 1000.0L, "0.001"},
+      {10.0L, "10"},
+      {-2.5L, "-2.5"},
+      {0.0001L, "0.0001"},
+      {123456789012345.0L, "123456789012345"},
+      {1.0L / 3.0L, "0.333333333333333"},
+      {2.0L / 3.0L, "0.666666666666667"},
       {0.99999999999999999L, "1"},
   };
   for (const auto& c : cases) {
@@ -112,10 +123,22 @@ TEST(ShortestTest, Table) {
 
 TEST(DecimalDigitsTest, AgreesWithTheLibraryConversion) {
   std::mt19937_64 random(20261222);
-  std::vector<long double> values = {
-      1234567890123456.25L, 1234567890123456.75L, 1234567890123457.25L,  // ties: to even
-      0.125L, 2.125L, 42.075L, 99999999999999999.0L, 9.9999999999999999995L, 1.0e-30L * 1.5L,
-      1.0e17L / 1.0000001L, 0.5L, 1.0L, 10.0L, 100.0L, 1.0e16L, 4.25L * 4.25L / 6.0L};
+  std::vector<long double> values = {1234567890123456.25L,
+                                     1234567890123456.75L,
+                                     1234567890123457.25L,  // ties: to even
+                                     0.125L,
+                                     2.125L,
+                                     42.075L,
+                                     99999999999999999.0L,
+                                     9.9999999999999999995L,
+                                     1.0e-30L * 1.5L,
+                                     1.0e17L / 1.0000001L,
+                                     0.5L,
+                                     1.0L,
+                                     10.0L,
+                                     100.0L,
+                                     1.0e16L,
+                                     4.25L * 4.25L / 6.0L};
   std::uniform_real_distribution<double> exponent(-30.0, 17.0);
   for (int i = 0; i < 200000; ++i) {
     // A random 64-bit significand at a random magnitude.
