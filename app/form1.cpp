@@ -301,7 +301,10 @@ void TForm1::HintToStatusBar(const QString& hint) { statusBar1_->showMessage(hin
 std::vector<std::string> TForm1::ReportLines() const {
   std::vector<std::string> lines;
   for (QTextBlock block = memo1_->document()->begin(); block.isValid(); block = block.next()) {
-    lines.push_back(block.text().toStdString());
+    // A line break typed with Shift+Enter stays inside its block as a line separator.
+    for (const QString& line : block.text().split(QChar::LineSeparator)) {
+      lines.push_back(line.toStdString());
+    }
   }
   // As in a memo's line count, the empty place after a final line break is no line.
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -336,19 +339,19 @@ void TForm1::FlushReport() {
 void TForm1::ShowError(const QString& text) { dialogs_.ShowError(this, ErrorBoxText(text)); }
 
 QFileDialog& TForm1::SaveDialog1() {
-  // Made on first use: the dialog starts a file system model that start-up does not need.
-  if (saveDialog1_ == nullptr) {
-    saveDialog1_ = new QFileDialog(this);
-    saveDialog1_->setObjectName("SaveDialog1");
-    saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog1_->setFileMode(QFileDialog::AnyFile);
-    saveDialog1_->setDefaultSuffix("txt");
-    // One filter entry shown as ".txt", for the pattern "*.txt".
-    saveDialog1_->setNameFilter(".txt (*.txt)");
-    saveDialog1_->setOption(QFileDialog::HideNameFilterDetails);
-    // Qt's own dialog adds the suffix and asks before overwriting on every desktop alike.
-    saveDialog1_->setOption(QFileDialog::DontUseNativeDialog);
-  }
+  // A new dialog for every save, made on use (start-up does not need its file system model):
+  // it proposes only the name confirmed last time, never one typed and then cancelled.
+  delete saveDialog1_;
+  saveDialog1_ = new QFileDialog(this);
+  saveDialog1_->setObjectName("SaveDialog1");
+  saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
+  saveDialog1_->setFileMode(QFileDialog::AnyFile);
+  saveDialog1_->setDefaultSuffix("txt");
+  // One filter entry shown as ".txt", for the pattern "*.txt".
+  saveDialog1_->setNameFilter(".txt (*.txt)");
+  saveDialog1_->setOption(QFileDialog::HideNameFilterDetails);
+  // Qt's own dialog adds the suffix and asks before overwriting on every desktop alike.
+  saveDialog1_->setOption(QFileDialog::DontUseNativeDialog);
   return *saveDialog1_;
 }
 

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -37,13 +39,19 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   return korvanel::ProgramFolder(std::filesystem::absolute(argv0, error));
 }
 
-void PrintLines(const std::vector<std::string>& lines) {
+// Writes to standard output; false when it could not take the text (a full disk, a closed pipe).
+bool Print(const std::string& text) {
+  std::cout << text << std::flush;
+  return static_cast<bool>(std::cout);
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines) {
     out += line;
     out += '\n';
   }
-  std::cout << out << std::flush;
+  return out;
 }
 
 }  // namespace
@@ -105,6 +113,9 @@ int main(int argc, char** argv) {
                                                              : std::filesystem::path(tablesFolder));
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
+    if (json) {
+      Print(korvanel::JsonReport(boxTexts, CalcState{}, {}, {}, std::string(e.what())) + "\n");
+    }
     return kTableError;
   }
 
@@ -137,11 +148,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  bool printed = true;
   if (json) {
-    std::cout << korvanel::JsonReport(boxTexts, state, host.lines(), host.messages(), error)
-              << '\n';
+    printed = Print(
+        korvanel::JsonReport(boxTexts, state, host.lines(), host.messages(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
-    PrintLines(host.lines());
+    printed = Print(Lines(host.lines()));
+  }
+  if (!printed) {
+    std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(errno) << '\n';
+    return kFileError;
   }
   return status;
 }

@@ -27,14 +27,29 @@ mode_t ModeFor(const std::filesystem::path& path) {
   return 0666 & ~mask;
 }
 
+// The file a name stands for: a symbolic link is followed, so that saving through it
+// replaces the file it points to and keeps the link.
+std::filesystem::path FileBehind(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error)) return target;
+    const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+    if (error) return target;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  Fail(path, ELOOP);
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path folder = path.parent_path();
+  const std::filesystem::path target = FileBehind(path);
+  std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail(path, EISDIR);
-  std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail(path, EISDIR);
+  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) Fail(path, errno);
   auto abandon = [&](int error) {
@@ -53,14 +68,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  if (::fchmod(fd, ModeFor(path)) != 0) abandon(errno);
+  if (::fchmod(fd, ModeFor(target)) != 0) abandon(errno);
   if (::fsync(fd) != 0) abandon(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     Fail(path, error);
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     Fail(path, error);

@@ -1,4 +1,6 @@
 // Button2: the save dialog's settings and what the saved file holds, including its failures.
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +12,7 @@
 #include <QTextLayout>
 
 #include "calc/code_page.h"
+#include "app/dialogs.h"
 #include "window_fixture.h"
 
 using korvanel::test::RunCore;
@@ -50,6 +53,8 @@ class WindowSaveTest : public QObject {
   void editsAreSaved();
   void editAfterRunIsSaved();
   void unencodableCharacter();
+  void shiftEnterBreaksTheLine();
+  void cancelledNameIsNotProposed();
   void unwritable_data();
   void unwritable();
   void remembersTheLastName();
@@ -173,25 +178,56 @@ void WindowSaveTest::unencodableCharacter() {
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
 
+void WindowSaveTest::shiftEnterBreaksTheLine() {
+  w_->Memo()->setFocus();
+  QTest::keyClicks(w_->Memo(), "ab");
+  QTest::keyClick(w_->Memo(), Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(w_->Memo(), "cd");
+  Save(Path("report.txt"));
+  QVERIFY(w_->dialogs.shown.empty());
+  QCOMPARE(Bytes(Path("report.txt")), QByteArray("ab\r\ncd\r\n"));
+}
+
+void WindowSaveTest::cancelledNameIsNotProposed() {
+  QFileDialog* dialog = nullptr;
+  w_->dialogs.saveAnswers.push_back(QString());  // cancelled
+  w_->ClickButton("Button2");
+  dialog = w_->form->findChild<QFileDialog*>("SaveDialog1");
+  QVERIFY(dialog != nullptr);
+  dialog->selectFile(Path("typed-then-cancelled.txt"));
+  w_->dialogs.saveAnswers.push_back(QString());
+  w_->ClickButton("Button2");
+  QCOMPARE(w_->dialogs.proposedNames.size(), 2);
+  QVERIFY(!w_->dialogs.proposedNames[1].endsWith("typed-then-cancelled.txt"));
+}
+
 void WindowSaveTest::unwritable_data() {
   QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("reason");
-  QTest::newRow("missing folder") << "missing/report.txt"
-                                  << "No such file or directory.";
-  QTest::newRow("a folder's name") << "folder"
-                                   << "Is a directory.";
+  QTest::addColumn<int>("error");
+  QTest::newRow("missing folder") << "missing/report.txt" << ENOENT;
+  QTest::newRow("a folder's name") << "folder" << EISDIR;
+  // Even root may not create files in the kernel's object folder.
+  QTest::newRow("unwritable folder") << "/sys/report.txt" << 0;
 }
 
 void WindowSaveTest::unwritable() {
   QFETCH(QString, name);
-  QFETCH(QString, reason);
+  QFETCH(int, error);
   QVERIFY(QDir(folder_->path()).mkdir("folder"));
   w_->ClickButton("Button1");
-  const QString path = folder_->filePath(name);
+  const QString path = QDir::isAbsolutePath(name) ? name : folder_->filePath(name);
   Save(path);
-  const std::vector<ShownBox> expected = {
-      {ShownBox::Error, "ファイル \"" + path + "\" を作成できません。" + reason}};
-  QCOMPARE(w_->dialogs.shown, expected);
+  const QString prefix = "ファイル \"" + path + "\" を作成できません。";
+  QCOMPARE(w_->dialogs.shown.size(), std::size_t{1});
+  QCOMPARE(w_->dialogs.shown[0].kind, ShownBox::Error);
+  if (error != 0) {
+    // The system's reason is in the language of the process locale.
+    QCOMPARE(w_->dialogs.shown[0].text,
+             korvanel::ErrorBoxText(prefix + QString::fromLocal8Bit(std::strerror(error))));
+  } else {
+    QVERIFY(w_->dialogs.shown[0].text.startsWith(prefix));
+    QVERIFY(w_->dialogs.shown[0].text.size() > prefix.size() + 1);
+  }
   QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
            QStringList{"folder"});
   QVERIFY(QDir(folder_->filePath("folder")).isEmpty());

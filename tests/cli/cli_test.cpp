@@ -94,6 +94,7 @@ struct RunResult {
 struct RunOptions {
   std::optional<fs::path> cwd;
   std::optional<rlim_t> fileSizeLimit;  // bytes any one file of the process may reach
+  std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
 };
 
 RunResult RunCli(const Args& args, const RunOptions& options = {}) {
@@ -107,7 +108,10 @@ RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   argv.push_back(nullptr);
   const std::string cwd = options.cwd ? options.cwd->string() : std::string();
 
-  const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int outFd =
+      options.stdoutFile
+          ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
+          : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
@@ -136,7 +140,7 @@ RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   }
   RunResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  result.out = ReadBytes(outPath);
+  result.out = options.stdoutFile ? std::string() : ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
 }
@@ -507,6 +511,35 @@ TEST(CliOutputTest, WriteFailingMidwayLeavesTheOldFile) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"report.txt"});
 }
 
+TEST(CliOutputTest, FolderNobodyMayWriteIn) {
+  // The kernel's object folder refuses new files even to root.
+  const RunResult run = RunCli({"--output", "/sys/korvanel-report.txt"});
+  EXPECT_EQ(run.status, 4);
+  const std::string start = "ファイル \"/sys/korvanel-report.txt\" を作成できません。";
+  EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+}
+
+TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
+  TempFolder folder;
+  WriteBytes(folder / "target.txt", "old report\r\n");
+  fs::create_symlink("target.txt", folder / "link.txt");
+  const RunResult run = RunCli({"--output", (folder / "link.txt").string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+  ExpectReportFile(ReadBytes(folder / "target.txt"), ReadBytes(CaseFile("startup", "report.txt")));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
+}
+
+TEST(CliOutputTest, StandardOutputThatCannotBeWritten) {
+  RunOptions options;
+  options.stdoutFile = "/dev/full";
+  for (const Args& args : {Args{}, Args{"--json"}}) {
+    const RunResult run = RunCli(args, options);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err.rfind("korvanel-cli: 標準出力に書き込めません。", 0), 0u) << run.err;
+  }
+}
+
 TEST(CliOutputTest, UnwritableFolderLeavesTheOldFile) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root writes into a 0555 folder anyway; "
@@ -670,6 +703,16 @@ TEST(CliJsonTest, FailedChecks) {
   EXPECT_EQ(j["lines"], Json::array());
   EXPECT_TRUE(j["error"].is_null());
   EXPECT_TRUE(j["shape"].is_null());
+}
+
+TEST(CliJsonTest, TableErrorGivesTheErrorAndNoValues) {
+  const JsonRun r = RunJson({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
+  EXPECT_EQ(r.run.status, 3);
+  EXPECT_EQ(r.json["error"], "at.txt file not found.");
+  EXPECT_TRUE(r.json["lines"].empty());
+  EXPECT_TRUE(r.json["B"].is_null());
+  EXPECT_TRUE(r.json["state"]["sumW"].is_null());
+  EXPECT_EQ(r.json["boxes"]["me_hd"], "3000");
 }
 
 TEST(CliJsonTest, FloatError) {
