@@ -84,18 +84,22 @@ void DrawHorizontalChain(QPainter& painter, double y, std::initializer_list<doub
   }
 }
 
+// Stem and footing slab: the back face vertical, the front face sloping to the slab.
+QPolygonF WallOutline() {
+  return QPolygonF({{kFrontTop, kTop},
+                    {kBackFace, kTop},
+                    {kBackFace, kSlabTop},
+                    {kHeelEnd, kSlabTop},
+                    {kHeelEnd, kSlabBottom},
+                    {kToeEnd, kSlabBottom},
+                    {kToeEnd, kSlabTop},
+                    {kFrontBase, kSlabTop}});
+}
+
 void DrawWall(QPainter& painter) {
   painter.setPen(QPen(Qt::black, 1.4));
   painter.setBrush(kConcrete);
-  const QPolygonF wall({{kFrontTop, kTop},
-                        {kBackFace, kTop},
-                        {kBackFace, kSlabTop},
-                        {kHeelEnd, kSlabTop},
-                        {kHeelEnd, kSlabBottom},
-                        {kToeEnd, kSlabBottom},
-                        {kToeEnd, kSlabTop},
-                        {kFrontBase, kSlabTop}});
-  painter.drawPolygon(wall);
+  painter.drawPolygon(WallOutline());
 }
 
 void DrawDimensions(QPainter& painter) {
@@ -143,14 +147,7 @@ QIcon ProgramIcon() {
     painter.translate(-kToeEnd + 12.0, -kTop + 4.0);
     painter.setPen(QPen(Qt::black, 8.0));
     painter.setBrush(QColor(0x9a, 0x9a, 0x9a));
-    painter.drawPolygon(QPolygonF({{kFrontTop, kTop},
-                                   {kBackFace, kTop},
-                                   {kBackFace, kSlabTop},
-                                   {kHeelEnd, kSlabTop},
-                                   {kHeelEnd, kSlabBottom},
-                                   {kToeEnd, kSlabBottom},
-                                   {kToeEnd, kSlabTop},
-                                   {kFrontBase, kSlabTop}}));
+    painter.drawPolygon(WallOutline());
     painter.setPen(QPen(kSoil, 10.0));
     painter.drawLine(QPointF(kBackFace, kTop), QPointF(kHeelEnd + 10.0, kTop));
   })));

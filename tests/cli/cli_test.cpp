@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace korvanel {
 namespace {
 
@@ -53,37 +55,6 @@ fs::path CaseFile(const std::string& name, const std::string& file) {
 }
 
 std::string CaseReport(const std::string& name) { return ReadBytes(CaseFile(name, "report.txt")); }
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korvanel-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
 
 struct RunResult {
   int status = -1;  // the exit status, or 128 + the signal that ended the process

@@ -12,6 +12,7 @@
 
 #include "calc/errors.h"
 #include "tables/comma_text.h"
+#include "temp_folder.h"
 
 namespace korvanel {
 namespace {
@@ -78,32 +79,13 @@ std::string Join(const std::vector<std::string>& lines, const std::string& end =
   return text;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
+// A temporary folder that takes a pair of table files.
+class TableFolder : public TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korvanel-tables-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
   void WriteTables(const std::string& at, const std::string& huku) const {
     Write("at.txt", at);
     Write("huku.txt", huku);
   }
-
- private:
-  fs::path path_;
 };
 
 std::string ShippedAt() { return Join(ShippedLines("at.txt")); }
@@ -170,14 +152,14 @@ TEST(LoadDesignTablesTest, LineEnds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TableFolder folder;
     folder.WriteTables(c.at, c.huku);
     ExpectShippedValues(LoadDesignTables(folder.path()));
   }
 }
 
 TEST(LoadDesignTablesTest, LinesBeyondTheTablesAreIgnored) {
-  TempFolder folder;
+  TableFolder folder;
   folder.WriteTables(ShippedAt() + "abc, def, ghi\n", ShippedHuku() + "abc, not, a, number\n");
   ExpectShippedValues(LoadDesignTables(folder.path()));
 }
@@ -201,7 +183,7 @@ TEST(LoadDesignTablesTest, BarNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    TempFolder folder;
+    TableFolder folder;
     folder.WriteTables(AtWithFirstLine(c.line), ShippedHuku());
     const DesignTables tables = LoadDesignTables(folder.path());
     EXPECT_EQ(tables.bars.atcm1[0], c.name);
@@ -255,7 +237,7 @@ TEST(LoadDesignTablesTest, MalformedTables) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TableFolder folder;
     folder.WriteTables(c.at, c.huku);
     try {
       LoadDesignTables(folder.path());
@@ -288,7 +270,7 @@ bool IsUtf8(std::string_view text) {
 
 // Every failure of a load must be a TableError: that is what keeps a bad table from a run.
 TEST(LoadDesignTablesTest, NameThatIsNotCp932IsATableError) {
-  TempFolder folder;
+  TableFolder folder;
   folder.WriteTables(AtWithFirstLine(std::string("\xff") + "10, 0.7133, 3.0"), ShippedHuku());
   try {
     LoadDesignTables(folder.path());
@@ -322,7 +304,7 @@ TEST(LoadDesignTablesTest, MissingFiles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TableFolder folder;
     if (c.at) folder.Write("at.txt", c.atText.empty() ? ShippedAt() : c.atText);
     if (c.huku) folder.Write("huku.txt", ShippedHuku());
     if (c.atIsFolder) fs::create_directory(folder.path() / "at.txt");
