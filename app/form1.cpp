@@ -133,13 +133,6 @@ const BoxEntry kBoxes[] = {
      true},
 };
 
-QString StartText(std::string_view boxName) {
-  for (const InputBox& box : InputBoxes()) {
-    if (box.name == boxName) return QString::fromUtf8(box.startText.data(), box.startText.size());
-  }
-  return QString();
-}
-
 void CreateLabel(const LabelEntry& entry, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(entry.caption), parent);
   label->setObjectName(entry.name);
@@ -214,7 +207,8 @@ void TForm1::CreateInputBoxes() {
     box->setObjectName(entry.name);
     box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
-    box->setText(StartText(entry.name));
+    const std::string_view startText = StartText(entry.name);
+    box->setText(QString::fromUtf8(startText.data(), static_cast<qsizetype>(startText.size())));
     if (*entry.hint != '\0') SetHint(box, QString::fromUtf8(entry.hint), entry.showTooltip);
     boxes_.push_back(box);
   }
@@ -264,7 +258,6 @@ void TForm1::FormCreate() {
     setEnabled(false);
     return;
   }
-  tablesLoaded_ = true;
   hintWatcher_ = new HintWatcher(this);
   connect(hintWatcher_, &HintWatcher::HintChanged, this, &TForm1::HintToStatusBar);
 }
@@ -274,7 +267,7 @@ void TForm1::Button1Click() {
   QString errorText;
   try {
     CalcState state;
-    Calculate(*this, tables_, state);
+    Calculate(*this, tables_.value(), state);
   } catch (const std::exception& error) {
     failed = true;
     errorText = QString::fromUtf8(error.what());

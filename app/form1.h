@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class TForm1 : public QWidget, private Host {
   ~TForm1() override;
 
   /// Whether both tables were loaded; if not, the user was told and the window is disabled.
-  bool TablesLoaded() const { return tablesLoaded_; }
+  bool TablesLoaded() const { return tables_.has_value(); }
   /// The lines of the memo as they are saved, edits included.
   std::vector<std::string> ReportLines() const;
 
@@ -67,8 +68,7 @@ class TForm1 : public QWidget, private Host {
 
   std::filesystem::path tablesFolder_;
   Dialogs& dialogs_;
-  DesignTables tables_;
-  bool tablesLoaded_ = false;
+  std::optional<DesignTables> tables_;  ///< empty when the load failed
   QString lastSaveName_;
   QStringList pendingLines_;
 

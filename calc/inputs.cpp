@@ -16,6 +16,13 @@ const std::vector<InputBox>& InputBoxes() {
   return boxes;
 }
 
+std::string_view StartText(std::string_view boxName) {
+  for (const InputBox& box : InputBoxes()) {
+    if (box.name == boxName) return box.startText;
+  }
+  return {};
+}
+
 Real ReadValue(std::string_view text, Real defaultValue) {
   const std::optional<Real> value = ParseNumber(text);
   return value ? *value : defaultValue;

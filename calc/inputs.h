@@ -20,6 +20,9 @@ struct InputBox {
 /// The thirteen boxes in the order they are read.
 const std::vector<InputBox>& InputBoxes();
 
+/// The start-up text of a box; empty for a name that is no box.
+std::string_view StartText(std::string_view boxName);
+
 /// A box's text as a number: trimmed and parsed, or the default when it does not parse.
 Real ReadValue(std::string_view text, Real defaultValue);
 

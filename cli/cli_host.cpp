@@ -8,10 +8,7 @@ namespace korvanel {
 std::string CliHost::BoxText(std::string_view boxName) {
   const auto found = boxTexts_.find(boxName);
   if (found != boxTexts_.end()) return found->second;
-  for (const InputBox& box : InputBoxes()) {
-    if (box.name == boxName) return std::string(box.startText);
-  }
-  return std::string();
+  return std::string(StartText(boxName));
 }
 
 }  // namespace korvanel

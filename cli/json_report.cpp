@@ -54,23 +54,28 @@ Json Number(Real x) { return Json(x.value()); }
 
 Json Verdict(bool reached, bool ok) { return reached ? Json(ok ? "OK" : "NG") : Json(nullptr); }
 
-Json Part(const std::optional<SlabPart>& part, bool reached, const char* suffix) {
-  Json values = Json::object();
-  const std::string s = suffix;
-  auto put = [&](const std::string& name, Real SlabPart::*member) {
-    values[name] = reached && part ? Number((*part).*member) : Json(nullptr);
-  };
-  put("R" + s, &SlabPart::R);
-  put("W" + s, &SlabPart::W);
-  put("Q" + s, &SlabPart::Q);
-  put("armR" + s, &SlabPart::armR);
-  put("armW" + s, &SlabPart::armW);
-  put("M" + s, &SlabPart::M);
-  put("d" + s, &SlabPart::d);
-  put("j" + s, &SlabPart::j);
-  put("at" + s, &SlabPart::at);
-  put("psi" + s, &SlabPart::psi);
-  return values;
+using NamedValues = std::initializer_list<std::pair<std::string, Real>>;
+
+// Adds each value under its name, or null for all of them when the run did not get there.
+void Put(Json& object, bool available, NamedValues values) {
+  for (const auto& [name, x] : values) object[name] = available ? Number(x) : Json(nullptr);
+}
+
+// The values of a slab part under their names with the part's suffix ("Heel", "Toe").
+void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
+             const std::string& suffix) {
+  const SlabPart p = part.value_or(SlabPart{});
+  Put(object, reached && part.has_value(),
+      {{"R" + suffix, p.R},
+       {"W" + suffix, p.W},
+       {"Q" + suffix, p.Q},
+       {"armR" + suffix, p.armR},
+       {"armW" + suffix, p.armW},
+       {"M" + suffix, p.M},
+       {"d" + suffix, p.d},
+       {"j" + suffix, p.j},
+       {"at" + suffix, p.at},
+       {"psi" + suffix, p.psi}});
 }
 
 }  // namespace
@@ -92,98 +97,81 @@ std::string JsonReport(const std::map<std::string, std::string, std::less<>>& bo
   for (const InputBox& box : InputBoxes()) {
     const auto found = boxTexts.find(box.name);
     boxes[std::string(box.name)] =
-        found != boxTexts.end() ? found->second : std::string(box.startText);
+        found != boxTexts.end() ? found->second : std::string(StartText(box.name));
   }
   root["boxes"] = boxes;
 
-  const bool read = reached(RunProgress::Inputs);
-  auto value = [&](Real x, bool available) { return available ? Number(x) : Json(nullptr); };
   Json inputs = Json::object();
-  inputs["phi"] = value(s.phi, read);
-  inputs["phiRad"] = value(s.phiRad, read);
-  inputs["Ka"] = value(s.Ka, read);
-  inputs["mu"] = value(s.mu, read);
-  inputs["c"] = value(s.c, read);
-  inputs["gamma"] = value(s.gamma, read);
-  inputs["gammaC"] = value(s.gammaC, read);
-  inputs["Hd"] = value(s.Hd, read);
-  inputs["L1"] = value(s.L1, read);
-  inputs["L2"] = value(s.L2, read);
-  inputs["L3"] = value(s.L3, read);
-  inputs["t1"] = value(s.t1, read);
-  inputs["t2"] = value(s.t2, read);
-  inputs["t3"] = value(s.t3, read);
+  Put(inputs, reached(RunProgress::Inputs),
+      {{"phi", s.phi},
+       {"phiRad", s.phiRad},
+       {"Ka", s.Ka},
+       {"mu", s.mu},
+       {"c", s.c},
+       {"gamma", s.gamma},
+       {"gammaC", s.gammaC},
+       {"Hd", s.Hd},
+       {"L1", s.L1},
+       {"L2", s.L2},
+       {"L3", s.L3},
+       {"t1", s.t1},
+       {"t2", s.t2},
+       {"t3", s.t3}});
   root["inputs"] = inputs;
-  root["B"] = value(s.B, read);
+  Put(root, reached(RunProgress::Inputs), {{"B", s.B}});
   const bool checked = reached(RunProgress::Checked);
-  root["Df"] = value(s.Df, checked);
+  Put(root, checked, {{"Df", s.Df}});
   root["shape"] = checked ? Json(ShapeName(s.shape)) : Json(nullptr);
 
   Json state = Json::object();
   const bool loads = reached(RunProgress::Loads);
   state["decimals"] = s.decimals;
-  state["h"] = value(s.h, loads);
-  state["pa"] = value(s.pa, loads);
-  state["Pa"] = value(s.Pa, loads);
-  state["Mo"] = value(s.Mo, loads);
+  Put(state, loads, {{"h", s.h}, {"pa", s.pa}, {"Pa", s.Pa}, {"Mo", s.Mo}});
   Json weights = Json::array();
   for (const WeightRow& row : s.weights) {
     Json cells = Json::object();
-    cells["W"] = value(row.W, loads);
-    cells["f"] = value(row.f, loads);
-    cells["fW"] = value(row.fW, loads);
-    cells["e"] = value(row.e, loads);
-    cells["eW"] = value(row.eW, loads);
+    Put(cells, loads, {{"W", row.W}, {"f", row.f}, {"fW", row.fW}, {"e", row.e}, {"eW", row.eW}});
     weights.push_back(cells);
   }
   state["weights"] = weights;
-  state["sumW"] = value(s.sumW, loads);
-  state["Ma"] = value(s.Ma, loads);
-  state["Me"] = value(s.Me, loads);
-  state["FSliding"] = value(s.FSliding, reached(RunProgress::Sliding));
-  state["FOverturning"] = value(s.FOverturning, reached(RunProgress::Overturning));
+  Put(state, loads, {{"sumW", s.sumW}, {"Ma", s.Ma}, {"Me", s.Me}});
+  Put(state, reached(RunProgress::Sliding), {{"FSliding", s.FSliding}});
+  Put(state, reached(RunProgress::Overturning), {{"FOverturning", s.FOverturning}});
   const bool bearing = reached(RunProgress::Bearing);
-  for (const auto& [name, x] :
-       std::initializer_list<std::pair<const char*, Real>>{{"A", s.A},
-                                                           {"Z", s.Z},
-                                                           {"sumWOverA", s.sumWOverA},
-                                                           {"M", s.M},
-                                                           {"MOverZ", s.MOverZ},
-                                                           {"sigmaHigh", s.sigmaHigh},
-                                                           {"sigmaLow", s.sigmaLow},
-                                                           {"alpha", s.alpha},
-                                                           {"beta", s.beta},
-                                                           {"Nc", s.Nc},
-                                                           {"Nr", s.Nr},
-                                                           {"Nq", s.Nq},
-                                                           {"qa", s.qa}}) {
-    state[name] = value(x, bearing);
-  }
-  const bool stem = reached(RunProgress::Stem);
-  for (const auto& [name, x] :
-       std::initializer_list<std::pair<const char*, Real>>{{"ft", s.ft},
-                                                           {"hStem", s.hStem},
-                                                           {"MStem", s.MStem},
-                                                           {"dStem", s.dStem},
-                                                           {"jStem", s.jStem},
-                                                           {"atStem", s.atStem}}) {
-    state[name] = value(x, stem);
-  }
+  Put(state, bearing,
+      {{"A", s.A},
+       {"Z", s.Z},
+       {"sumWOverA", s.sumWOverA},
+       {"M", s.M},
+       {"MOverZ", s.MOverZ},
+       {"sigmaHigh", s.sigmaHigh},
+       {"sigmaLow", s.sigmaLow},
+       {"alpha", s.alpha},
+       {"beta", s.beta},
+       {"Nc", s.Nc},
+       {"Nr", s.Nr},
+       {"Nq", s.Nq},
+       {"qa", s.qa}});
+  Put(state, reached(RunProgress::Stem),
+      {{"ft", s.ft},
+       {"hStem", s.hStem},
+       {"MStem", s.MStem},
+       {"dStem", s.dStem},
+       {"jStem", s.jStem},
+       {"atStem", s.atStem}});
   const bool slab = reached(RunProgress::Slab);
-  for (const auto& [name, x] :
-       std::initializer_list<std::pair<const char*, Real>>{{"pA", s.pA},
-                                                           {"pB", s.pB},
-                                                           {"pD", s.pD},
-                                                           {"pDPrime", s.pDPrime},
-                                                           {"wSoilHeel", s.wSoilHeel},
-                                                           {"wSoilToe", s.wSoilToe},
-                                                           {"wSlab", s.wSlab},
-                                                           {"Fc", s.Fc},
-                                                           {"fb", s.fb}}) {
-    state[name] = value(x, slab);
-  }
-  state.update(Part(s.heel, slab, "Heel"));
-  state.update(Part(s.toe, slab, "Toe"));
+  Put(state, slab,
+      {{"pA", s.pA},
+       {"pB", s.pB},
+       {"pD", s.pD},
+       {"pDPrime", s.pDPrime},
+       {"wSoilHeel", s.wSoilHeel},
+       {"wSoilToe", s.wSoilToe},
+       {"wSlab", s.wSlab},
+       {"Fc", s.Fc},
+       {"fb", s.fb}});
+  PutPart(state, s.heel, slab, "Heel");
+  PutPart(state, s.toe, slab, "Toe");
   root["state"] = state;
 
   Json verdicts = Json::object();

@@ -14,32 +14,10 @@ namespace korvanel {
 
 namespace {
 
-// The lines of a file, read only as far as needed; a line past the end reads as empty.
-class LineReader {
- public:
-  LineReader(const std::filesystem::path& file, const std::string& name)
-      : in_(file, std::ios::binary), name_(name) {
-    if (!in_) throw TableError(name + " を開けません");
-  }
-
-  std::string Next() {
-    std::string line;
-    if (!std::getline(in_, line)) {
-      if (in_.bad()) throw TableError(name_ + " を読めません");
-      return std::string();
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-  }
-
- private:
-  std::ifstream in_;
-  std::string name_;
-};
-
+// The fields of one line of a table file, named after the file in their errors.
 class Fields {
  public:
-  Fields(const std::string& line, const char* fileName)
+  Fields(const std::string& line, const std::string& fileName)
       : fields_(SplitCommaText(line)), fileName_(fileName) {}
 
   std::string Text(std::size_t index) const {
@@ -49,8 +27,7 @@ class Fields {
     try {
       return AnsiToUtf8(fields_[index]);
     } catch (const Error&) {
-      throw TableError(std::string(fileName_) +
-                       " に CP932 (シフトJIS) として読めない文字があります");
+      throw TableError(fileName_ + " に CP932 (シフトJIS) として読めない文字があります");
     }
   }
 
@@ -63,7 +40,30 @@ class Fields {
 
  private:
   std::vector<std::string> fields_;
-  const char* fileName_;
+  std::string fileName_;
+};
+
+// A table file read line by line, only as far as needed; a line past the end reads as empty.
+class TableReader {
+ public:
+  TableReader(const std::filesystem::path& file, const std::string& name)
+      : in_(file, std::ios::binary), name_(name) {
+    if (!in_) throw TableError(name + " を開けません");
+  }
+
+  Fields NextLine() {
+    std::string line;
+    if (!std::getline(in_, line)) {
+      if (in_.bad()) throw TableError(name_ + " を読めません");
+      line.clear();
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return Fields(line, name_);
+  }
+
+ private:
+  std::ifstream in_;
+  std::string name_;
 };
 
 bool IsFile(const std::filesystem::path& path) {
@@ -98,18 +98,18 @@ DesignTables LoadDesignTables(const std::filesystem::path& folder) {
 
   DesignTables tables;
   {
-    LineReader reader(barFile, "at.txt");
+    TableReader reader(barFile, "at.txt");
     for (std::size_t i = 0; i < 5; ++i) {
-      const Fields fields(reader.Next(), "at.txt");
+      const Fields fields = reader.NextLine();
       tables.bars.atcm1[i] = fields.Text(0);
       tables.bars.atcm[i][0] = fields.Number(1);
       tables.bars.atcm[i][1] = fields.Number(2);
     }
   }
   {
-    LineReader reader(factorFile, "huku.txt");
+    TableReader reader(factorFile, "huku.txt");
     for (std::size_t i = 0; i < 41; ++i) {
-      const Fields fields(reader.Next(), "huku.txt");
+      const Fields fields = reader.NextLine();
       for (std::size_t k = 0; k < 4; ++k) tables.factors.fnn[i][k] = fields.Number(k);
     }
   }

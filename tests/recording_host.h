@@ -22,10 +22,7 @@ class RecordingHost : public Host {
   std::string BoxText(std::string_view name) override {
     const auto found = texts_.find(name);
     if (found != texts_.end()) return found->second;
-    for (const InputBox& box : InputBoxes()) {
-      if (box.name == name) return std::string(box.startText);
-    }
-    return "";
+    return std::string(StartText(name));
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ClearReport() override {

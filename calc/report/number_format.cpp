@@ -39,10 +39,6 @@ std::string RoundDigits(const DecimalDigits& d, int keep, int& exponent) {
   return kept;
 }
 
-}  // namespace
-
-namespace {
-
 // The exact conversion for the magnitudes a report holds, without the C library:
 // |x| = m × 2^e is multiplied by 10^s in 256-bit integer arithmetic, and the
 // quotient by 2^-e is rounded to nearest, ties to even, as the library rounds.

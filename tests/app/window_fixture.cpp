@@ -24,10 +24,7 @@ class PlainHost final : public Host {
   std::string BoxText(std::string_view boxName) override {
     const auto given = texts_.find(std::string(boxName));
     if (given != texts_.end()) return given->second;
-    for (const InputBox& box : InputBoxes()) {
-      if (box.name == boxName) return std::string(box.startText);
-    }
-    return std::string();
+    return std::string(StartText(boxName));
   }
   void ShowMessage(const std::string& text) override {
     run.messages << QString::fromStdString(text);

@@ -67,67 +67,34 @@ TEST(LoadsTest, StemCentroidArm) {
 }
 
 TEST(LoadsTest, ShapesAndCohesion) {
+  struct Pressure {
+    long double h, pa, Pa, Mo;
+  };
+  const Pressure startUp = {3.55L, 24.14L, 42.85L, 50.71L};
+  const RowValues backfill = {112.2L, 3.25L, 364.65L, -1.12L, -126.22L};
   struct Case {
     const char* name;
     BoxTexts texts;
-    long double h, pa, Pa, Mo;
+    Pressure pressure;
     int row;  // the row to check
     RowValues values;
     bool note;  // the height line carries the tension-crack note
   } cases[] = {
-      {"tapered stem",
-       {{"me_t2", "400"}},
-       3.55L,
-       24.14L,
-       42.85L,
-       50.71L,
-       1,
-       {25.74L, 2.23L, 57.52L, -0.03L, -0.89L},
-       false},
-      {"no heel",
-       {{"me_l1", "0"}},
-       3.55L,
-       24.14L,
-       42.85L,
-       50.71L,
-       0,
-       {0.0L, 2.25L, 0.0L, -1.12L, 0.0L},
-       false},
-      {"no toe",
-       {{"me_l2", "0"}},
-       3.55L,
-       24.14L,
-       42.85L,
-       50.71L,
-       2,
-       {0.0L, 0.0L, 0.0L, 1.13L, 0.0L},
-       false},
-      {"c 10",
-       {{"me_c", "10"}},
-       1.562L,
-       10.62L,
-       8.29L,
-       4.32L,
-       0,
-       {112.2L, 3.25L, 364.65L, -1.12L, -126.22L},
-       true},
-      {"c 20",
-       {{"me_c", "20"}},
-       0.55L,
-       3.74L,
-       1.03L,
-       0.19L,
-       0,
-       {112.2L, 3.25L, 364.65L, -1.12L, -126.22L},
-       true},
+      // clang-format off
+      {"tapered stem", {{"me_t2", "400"}}, startUp, 1, {25.74L, 2.23L, 57.52L, -0.03L, -0.89L}, false},
+      {"no heel", {{"me_l1", "0"}}, startUp, 0, {0.0L, 2.25L, 0.0L, -1.12L, 0.0L}, false},
+      {"no toe", {{"me_l2", "0"}}, startUp, 2, {0.0L, 0.0L, 0.0L, 1.13L, 0.0L}, false},
+      {"c 10", {{"me_c", "10"}}, {1.562L, 10.62L, 8.29L, 4.32L}, 0, backfill, true},
+      {"c 20", {{"me_c", "20"}}, {0.55L, 3.74L, 1.03L, 0.19L}, 0, backfill, true},
+      // clang-format on
   };
   for (const Case& c : cases) {
     RecordingHost host(c.texts);
     const CalcState s = RunReport(host);
-    EXPECT_EQ(s.h.value(), c.h) << c.name;
-    EXPECT_EQ(s.pa.value(), c.pa) << c.name;
-    EXPECT_EQ(s.Pa.value(), c.Pa) << c.name;
-    EXPECT_EQ(s.Mo.value(), c.Mo) << c.name;
+    EXPECT_EQ(s.h.value(), c.pressure.h) << c.name;
+    EXPECT_EQ(s.pa.value(), c.pressure.pa) << c.name;
+    EXPECT_EQ(s.Pa.value(), c.pressure.Pa) << c.name;
+    EXPECT_EQ(s.Mo.value(), c.pressure.Mo) << c.name;
     ExpectRow(s.weights[static_cast<std::size_t>(c.row)], c.values, c.name);
     EXPECT_EQ(host.lines[48].find("（h=H0-2c/γ×tan(45°+φ/2)より）") != std::string::npos, c.note)
         << c.name;
