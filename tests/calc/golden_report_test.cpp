@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "golden_cases.h"
 #include "recording_host.h"
 
 namespace korvanel {
@@ -19,24 +20,12 @@ std::vector<std::string> ReadLines(const fs::path& file) {
   return lines;
 }
 
-std::vector<fs::path> CaseFolders() {
-  std::vector<fs::path> folders;
-  for (const auto& entry : fs::directory_iterator(KORVANEL_CASES_DIR)) {
-    if (entry.is_directory()) folders.push_back(entry.path());
-  }
-  std::sort(folders.begin(), folders.end());
-  return folders;
-}
-
-class GoldenReportTest : public testing::TestWithParam<fs::path> {};
+class GoldenReportTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenReportTest, MatchesEveryLine) {
-  const fs::path folder = GetParam();
+  const fs::path folder = fs::path(KORVANEL_CASES_DIR) / GetParam();
   RecordingHost host;
-  for (const std::string& line : ReadLines(folder / "inputs.txt")) {
-    const auto equals = line.find('=');
-    if (equals != std::string::npos) host.Set(line.substr(0, equals), line.substr(equals + 1));
-  }
+  for (const auto& [box, text] : GoldenCaseInputs(GetParam())) host.Set(box, text);
   std::string error;
   try {
     CalcState state;
@@ -63,9 +52,9 @@ TEST_P(GoldenReportTest, MatchesEveryLine) {
                 << "\n  the whole actual report is in " << (folder / "report.txt.actual");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenReportTest, testing::ValuesIn(CaseFolders()),
-                         [](const testing::TestParamInfo<fs::path>& info) {
-                           return info.param.filename().string();
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReportTest, testing::ValuesIn(GoldenCaseNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
                          });
 
 TEST(ReportTest, TwoRunsGiveIdenticalReports) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_cases.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -50,11 +51,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-fs::path CaseFile(const std::string& name, const std::string& file) {
-  return fs::path(KORVANEL_CASES_DIR) / name / file;
+std::string CaseReport(const std::string& name) {
+  return ReadBytes(GoldenCaseFile(name, "report.txt"));
 }
-
-std::string CaseReport(const std::string& name) { return ReadBytes(CaseFile(name, "report.txt")); }
 
 struct RunResult {
   int status = -1;  // the exit status, or 128 + the signal that ended the process
@@ -64,7 +63,7 @@ struct RunResult {
 
 struct RunOptions {
   std::optional<fs::path> cwd;
-  std::optional<rlim_t> fileSizeLimit;  // bytes any one file of the process may reach
+  std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
   std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
 };
 
@@ -79,10 +78,9 @@ RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   argv.push_back(nullptr);
   const std::string cwd = options.cwd ? options.cwd->string() : std::string();
 
-  const int outFd =
-      options.stdoutFile
-          ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
-          : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int outFd = options.stdoutFile
+                        ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
+                        : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
@@ -163,37 +161,26 @@ void ExpectReportFile(const std::string& bytes, const std::string& expectedUtf8)
 // ---------------------------------------------------------------------------------------------
 // The report on standard output
 
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(KORVANEL_CASES_DIR)) {
-    if (fs::exists(entry.path() / "inputs.txt")) names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class CliGoldenTest : public testing::TestWithParam<std::string> {};
 
 // Every golden case through the options; between them the cases give every box a value of its own.
 TEST_P(CliGoldenTest, StreamsAndStatus) {
   const std::string name = GetParam();
   Args args;
-  for (const std::string& line : SplitLines(ReadBytes(CaseFile(name, "inputs.txt")))) {
-    const auto equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const auto option = OptionOfBox().find(line.substr(0, equals));
-    ASSERT_NE(option, OptionOfBox().end()) << line;
+  for (const auto& [box, text] : GoldenCaseInputs(name)) {
+    const auto option = OptionOfBox().find(box);
+    ASSERT_NE(option, OptionOfBox().end()) << box;
     args.push_back(option->second);
-    args.push_back(line.substr(equals + 1));
+    args.push_back(text);
   }
-  const bool floatError = fs::exists(CaseFile(name, "error.txt"));
+  const bool floatError = fs::exists(GoldenCaseFile(name, "error.txt"));
   const RunResult run = RunCli(args);
   EXPECT_EQ(run.status, floatError ? 2 : 0);
   EXPECT_EQ(run.out, CaseReport(name));
-  EXPECT_EQ(run.err, floatError ? ReadBytes(CaseFile(name, "error.txt")) : "");
+  EXPECT_EQ(run.err, floatError ? ReadBytes(GoldenCaseFile(name, "error.txt")) : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliGoldenTest, testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, CliGoldenTest, testing::ValuesIn(GoldenCaseNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });
@@ -497,7 +484,8 @@ TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
   const RunResult run = RunCli({"--output", (folder / "link.txt").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
-  ExpectReportFile(ReadBytes(folder / "target.txt"), ReadBytes(CaseFile("startup", "report.txt")));
+  ExpectReportFile(ReadBytes(folder / "target.txt"),
+                   ReadBytes(GoldenCaseFile("startup", "report.txt")));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
 }
 

@@ -1,0 +1,42 @@
+// The golden cases under tests/cases/NAME/: the box texts of inputs.txt and the expected files.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvanel {
+
+/// A file of a case: inputs.txt, report.txt (UTF-8, LF) or error.txt.
+inline std::filesystem::path GoldenCaseFile(const std::string& name, const std::string& file) {
+  return std::filesystem::path(KORVANEL_CASES_DIR) / name / file;
+}
+
+/// The names of all cases, sorted.
+inline std::vector<std::string> GoldenCaseNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(KORVANEL_CASES_DIR)) {
+    if (std::filesystem::exists(entry.path() / "inputs.txt")) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// The box texts of a case, one "box=text" line each, in file order.
+inline std::vector<std::pair<std::string, std::string>> GoldenCaseInputs(const std::string& name) {
+  std::vector<std::pair<std::string, std::string>> inputs;
+  std::ifstream in(GoldenCaseFile(name, "inputs.txt"));
+  for (std::string line; std::getline(in, line);) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos)
+      inputs.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+  }
+  return inputs;
+}
+
+}  // namespace korvanel
