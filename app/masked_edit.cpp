@@ -8,25 +8,15 @@
 namespace korvanel {
 
 QString QtInputMask(std::string_view editMask) {
-  const std::size_t firstSemicolon = editMask.find(';');
-  const std::string_view pattern = editMask.substr(0, firstSemicolon);
-  char blank = '_';
-  if (firstSemicolon != std::string_view::npos) {
-    const std::size_t secondSemicolon = editMask.find(';', firstSemicolon + 1);
-    if (secondSemicolon != std::string_view::npos && secondSemicolon + 1 < editMask.size()) {
-      blank = editMask[secondSemicolon + 1];
-    }
-  }
-
+  const EditMask parsed = ParseEditMask(editMask);
   QString mask;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char ch = pattern[i];
-    if (ch == '\\' && i + 1 < pattern.size()) {
+  for (const MaskPosition& position : parsed.positions) {
+    if (position.fixed) {
       mask += '\\';
-      mask += QLatin1Char(pattern[++i]);
-    } else if (ch == '9') {
+      mask += QLatin1Char(position.character);
+    } else if (position.character == '9') {
       mask += '0';  // Qt's "0" is an optional digit
-    } else if (ch == '0') {
+    } else if (position.character == '0') {
       mask += '9';  // and its "9" a required one
     } else {
       throw std::invalid_argument("unsupported edit mask character in \"" + std::string(editMask) +
@@ -34,7 +24,7 @@ QString QtInputMask(std::string_view editMask) {
     }
   }
   mask += ';';
-  mask += QLatin1Char(blank);
+  mask += QLatin1Char(parsed.blank);
   return mask;
 }
 

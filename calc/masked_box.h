@@ -3,8 +3,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvanel {
+
+/// One position of an edit mask: a fixed character, or a mask character such as "9".
+struct MaskPosition {
+  bool fixed;
+  char character;
+};
+
+/// An edit mask such as "9999;0;_": its positions, whether the fixed characters belong
+/// to the reported text (the field after the first ";") and the character of an empty position.
+struct EditMask {
+  std::vector<MaskPosition> positions;
+  bool keepLiterals = false;
+  char blank = '_';
+};
+
+/// The parts of an edit mask; "\x" is the fixed character x.
+EditMask ParseEditMask(std::string_view mask);
 
 /// The reported text of a box with an edit mask such as "9999;0;_" or "\0\.99;1;_"
 /// that shows `shown` (one character per mask position, the blank character for an
