@@ -1,4 +1,4 @@
-// Recorded dialogs, typing into the window, and a plain host for the core's own run.
+// Recorded dialogs, typing into the window, and the core's own run to compare with.
 #include "window_fixture.h"
 
 #include <QCoreApplication>
@@ -9,34 +9,18 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "calc/calculate.h"
 #include "calc/errors.h"
-#include "calc/inputs.h"
+#include "recording_host.h"
 
 namespace korvanel::test {
 
 namespace {
 
-class PlainHost final : public Host {
- public:
-  explicit PlainHost(const std::map<std::string, std::string>& texts) : texts_(texts) {}
-
-  std::string BoxText(std::string_view boxName) override {
-    const auto given = texts_.find(std::string(boxName));
-    if (given != texts_.end()) return given->second;
-    return std::string(StartText(boxName));
-  }
-  void ShowMessage(const std::string& text) override {
-    run.messages << QString::fromStdString(text);
-  }
-  void ClearReport() override { run.lines.clear(); }
-  void AddLine(const std::string& text) override { run.lines << QString::fromStdString(text); }
-
-  CoreRun run;
-
- private:
-  const std::map<std::string, std::string>& texts_;
-};
+QStringList ToQt(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << QString::fromStdString(text);
+  return list;
+}
 
 }  // namespace
 
@@ -99,15 +83,16 @@ void Window::ClickButton(const char* name) const {
 }
 
 CoreRun RunCore(const std::map<std::string, std::string>& boxTexts) {
-  const DesignTables tables = LoadDesignTables(TablesFolder());
-  PlainHost host(boxTexts);
-  CalcState state;
+  RecordingHost host(BoxTexts(boxTexts.begin(), boxTexts.end()));
+  CoreRun run;
   try {
-    Calculate(host, tables, state);
+    RunReport(host);
   } catch (const FloatError& error) {
-    host.run.error = QString::fromUtf8(error.what());
+    run.error = QString::fromUtf8(error.what());
   }
-  return host.run;
+  run.lines = ToQt(host.lines);
+  run.messages = ToQt(host.messages);
+  return run;
 }
 
 }  // namespace korvanel::test
