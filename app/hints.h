@@ -27,7 +27,6 @@ class HintWatcher : public QObject {
  public:
   /// Watches every widget of the application from now on.
   explicit HintWatcher(QObject* parent);
-  const QString& CurrentHint() const { return currentHint_; }
 
  signals:
   /// The current hint has become `hint`.

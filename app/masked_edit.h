@@ -19,8 +19,6 @@ class MaskEdit : public QLineEdit {
  public:
   MaskEdit(std::string_view editMask, QWidget* parent);
 
-  /// The edit mask the box was made with.
-  const std::string& EditMask() const { return editMask_; }
   /// What the box reports: the shown text under the edit mask's rule. Qt's text()
   /// drops the blanks, which would move the digits typed after an empty position.
   std::string ReportedText() const;

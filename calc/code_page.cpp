@@ -55,21 +55,10 @@ bool Convert(iconv_t handle, std::string_view input, std::string& output, std::s
 [[noreturn]] void ThrowUnencodable(std::string_view utf8, std::size_t failedAt, int lineNumber) {
   const std::string character = CharacterAt(utf8, failedAt);
   throw EncodingError(std::to_string(lineNumber) + " 行目の文字「" + character +
-                          "」はシフトJIS (CP932) で表せないため保存できません",
-                      lineNumber, character);
+                      "」はシフトJIS (CP932) で表せないため保存できません");
 }
 
 }  // namespace
-
-std::string Utf8ToAnsi(std::string_view utf8, int lineNumber) {
-  const IconvHandle handle = Open("CP932", "UTF-8");
-  std::string output;
-  std::size_t failedAt = 0;
-  if (!Convert(static_cast<iconv_t>(handle.get()), utf8, output, failedAt)) {
-    ThrowUnencodable(utf8, failedAt, lineNumber);
-  }
-  return output;
-}
 
 std::string LinesToAnsi(const std::vector<std::string>& lines) {
   const IconvHandle handle = Open("CP932", "UTF-8");

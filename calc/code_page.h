@@ -7,10 +7,6 @@
 
 namespace korvanel {
 
-/// UTF-8 to CP932. Raises EncodingError naming the first character CP932 lacks;
-/// lineNumber (1-based) goes into the error for the caller's message.
-std::string Utf8ToAnsi(std::string_view utf8, int lineNumber = 0);
-
 /// Every line in CP932 followed by CR LF, the way a report file is saved.
 /// Raises EncodingError naming the line (1-based) and the first character CP932 lacks.
 std::string LinesToAnsi(const std::vector<std::string>& lines);

@@ -46,14 +46,7 @@ class FileError : public Error {
 /// Text that the ANSI code page cannot represent; names the line and the character.
 class EncodingError : public Error {
  public:
-  EncodingError(const std::string& text, int lineNumber, std::string character)
-      : Error(text), lineNumber_(lineNumber), character_(std::move(character)) {}
-  int lineNumber() const { return lineNumber_; }
-  const std::string& character() const { return character_; }
-
- private:
-  int lineNumber_;
-  std::string character_;
+  using Error::Error;
 };
 
 }  // namespace korvanel
