@@ -69,7 +69,6 @@ struct CalcState {
 
   // Sliding and overturning.
   Real FSliding, FOverturning;
-  bool slidingOk = false, overturningOk = false;
 
   // Contact pressure and bearing capacity.
   Real A, Z, sumWOverA, M, MOverZ, sigmaHigh, sigmaLow;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/inputs.h"
+#include "calc/stability/sliding.h"
 
 namespace korvanel {
 
@@ -175,8 +176,8 @@ std::string JsonReport(const std::map<std::string, std::string, std::less<>>& bo
   root["state"] = state;
 
   Json verdicts = Json::object();
-  verdicts["sliding"] = Verdict(reached(RunProgress::Sliding), s.slidingOk);
-  verdicts["overturning"] = Verdict(reached(RunProgress::Overturning), s.overturningOk);
+  verdicts["sliding"] = Verdict(reached(RunProgress::Sliding), SlidingOk(s));
+  verdicts["overturning"] = Verdict(reached(RunProgress::Overturning), OverturningOk(s));
   verdicts["bearing"] = Verdict(bearing, s.bearingOk);
   root["verdicts"] = verdicts;
   root["lines"] = lines;

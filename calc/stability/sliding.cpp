@@ -8,26 +8,24 @@ namespace korvanel {
 
 void WriteSliding(Host& host, CalcState& s) {
   s.FSliding = RoundHalfUp(s.decimals, s.mu * s.sumW / s.Pa);
-  s.slidingOk = s.FSliding > kSafetyLimit;
   host.AddLine("");
   host.AddLine("４．滑動に対する検討");
   host.AddLine(Format("μ＝%8.3f", {s.mu}));
   host.AddLine("安全率");
   host.AddLine("　Ｆ＝μ・ΣＷi／Ｐａ");
-  host.AddLine(Format(s.slidingOk ? "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
-                                  : "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
+  host.AddLine(Format(SlidingOk(s) ? "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
+                                   : "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
                       {s.mu, s.sumW, s.Pa, s.FSliding}));
 }
 
 void WriteOverturning(Host& host, CalcState& s) {
   s.FOverturning = RoundHalfUp(s.decimals, s.Ma / s.Mo);
-  s.overturningOk = s.FOverturning > kSafetyLimit;
   host.AddLine("");
   host.AddLine("５．転倒に対する検討");
   host.AddLine("安全率");
   host.AddLine("　Ｆ＝Ｍａ／Ｍｏ＝");
-  host.AddLine(Format(s.overturningOk ? "　　＝%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
-                                      : "　　＝%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
+  host.AddLine(Format(OverturningOk(s) ? "　　＝%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
+                                       : "　　＝%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
                       {s.Ma, s.Mo, s.FOverturning}));
 }
 

@@ -9,6 +9,10 @@ namespace korvanel {
 /// The limit that both safety factors must exceed.
 inline constexpr long double kSafetyLimit = 1.5L;
 
+/// The verdicts: OK when the rounded factor exceeds the limit.
+inline bool SlidingOk(const CalcState& state) { return state.FSliding > kSafetyLimit; }
+inline bool OverturningOk(const CalcState& state) { return state.FOverturning > kSafetyLimit; }
+
 /// Computes FSliding and writes section 4.
 void WriteSliding(Host& host, CalcState& state);
 

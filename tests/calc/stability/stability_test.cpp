@@ -4,6 +4,7 @@
 #include "calc/report/round.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
+#include "calc/stability/sliding.h"
 #include "recording_host.h"
 
 namespace korvanel {
@@ -129,9 +130,9 @@ TEST(StabilityTest, SafetyFactorsAndVerdicts) {
     const CalcState s = RunReport(host);
     const std::string what = c.texts.empty() ? "start-up" : c.texts.begin()->second;
     EXPECT_EQ(s.FSliding.value(), c.sliding) << what;
-    EXPECT_EQ(s.slidingOk, c.slidingOk) << what;
+    EXPECT_EQ(SlidingOk(s), c.slidingOk) << what;
     EXPECT_EQ(s.FOverturning.value(), c.overturning) << what;
-    EXPECT_EQ(s.overturningOk, c.overturningOk) << what;
+    EXPECT_EQ(OverturningOk(s), c.overturningOk) << what;
   }
   RecordingHost host(BoxTexts{{"me_myu", "0.383"}});
   RunReport(host);
