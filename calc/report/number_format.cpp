@@ -200,15 +200,7 @@ std::string FormatFixed(Real x, int width, int decimals) {
   } else {
     const int integerDigits = d.exponent + 1;
     int exponent = 0;
-    std::string kept;
-    const int keep = integerDigits + decimals;
-    if (keep == 0 && d.digits[0] >= '5') {
-      // All digits lie below the last kept place; the first of them rounds up to one unit.
-      kept = "1";
-      exponent = d.exponent + 1;
-    } else {
-      kept = RoundDigits(d, keep, exponent);
-    }
+    const std::string kept = RoundDigits(d, integerDigits + decimals, exponent);
     allZero = kept.find_first_not_of('0') == std::string::npos;
     // kept holds the digits from 10^exponent down to 10^-decimals.
     const int intCount = exponent + 1;
