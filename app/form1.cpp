@@ -263,17 +263,16 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-  bool failed = false;
-  QString errorText;
+  std::optional<QString> errorText;
   try {
-    CalcState state;
-    Calculate(*this, tables_.value(), state);
+    CalcResult result;
+    Calculate(*this, tables_.value(), result);
+    if (result.error) errorText = QString::fromStdString(result.error->text);
   } catch (const std::exception& error) {
-    failed = true;
     errorText = QString::fromUtf8(error.what());
   }
   FlushReport();  // the lines written before a failure stay
-  if (failed) ShowError(errorText);
+  if (errorText) ShowError(*errorText);
 }
 
 void TForm1::Button2Click() {

@@ -12,7 +12,7 @@ using korvanel::Real;
 
 void WholeReport(benchmark::State& state, korvanel::BoxTexts texts) {
   korvanel::RecordingHost host(std::move(texts));
-  korvanel::CalcState calc;
+  korvanel::CalcResult calc;
   for (auto _ : state) {
     korvanel::Calculate(host, korvanel::ShippedTables(), calc);
     benchmark::DoNotOptimize(host.lines.size());

@@ -37,6 +37,37 @@ struct SlabPart {
   Real psi;   ///< required bar perimeter for bond, cm
 };
 
+/// How the bar pitch table shows a pitch.
+enum class PitchMark {
+  TooClose,  ///< "--": 10 cm or less, no bar of this size will do
+  Pitch,     ///< the pitch in cm
+  Cap,       ///< "25": 25 cm or more, or nothing required
+};
+
+/// One entry of the bar pitch table: the pitch after the margin, in whole multiples of 5 cm.
+struct PitchEntry {
+  PitchMark mark = PitchMark::Cap;
+  Real cm;  ///< the rounded pitch, cm (25 for a capped entry)
+};
+
+/// One bar size across the table; the slab parts the wall does not have are empty.
+struct PitchRow {
+  PitchEntry stem;
+  std::optional<PitchEntry> heel, toe;
+};
+
+/// The checks beyond the report, from the moment Mo + Me without the report's clamp at zero.
+struct SupplementaryChecks {
+  Real moment;         ///< Mo + Me, kN·m (signed: positive turns toward the toe)
+  Real e;              ///< eccentricity of the resultant |Mo + Me| ÷ ΣW, m
+  Real middleThird;    ///< B ÷ 6, the largest eccentricity within the middle third, m
+  bool outsideBase;    ///< e ≥ B ÷ 2: the resultant lies outside the base
+  bool toeSide;        ///< whether the greatest pressure is under the toe edge A
+  Real qMax;           ///< the greatest contact pressure, kN/m² (meaningless outside the base)
+  Real qMin;           ///< the least contact pressure, kN/m² (0 where the base lifts)
+  Real contactLength;  ///< the length of base in contact, m: B, or 3(B/2 − e) without tension
+};
+
 /// How far a run got: each step that completed its values raises it.
 enum class RunProgress {
   Nothing,
@@ -82,6 +113,13 @@ struct CalcState {
   Real pA, pB, pD, pDPrime, wSoilHeel, wSoilToe, wSlab;
   std::optional<SlabPart> heel, toe;  ///< absent for a part the wall does not have
   Real Fc, fb;
+
+  // Bar pitch table: the rows completed, in the order of the bar table.
+  std::array<PitchRow, 5> pitches{};
+  std::size_t pitchRows = 0;
+
+  // Beyond the report; empty until the bearing check is complete.
+  std::optional<SupplementaryChecks> supplementary;
 };
 
 }  // namespace korvanel

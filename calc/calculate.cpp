@@ -1,48 +1,88 @@
-// The run's fixed order of steps.
+// The run's fixed order of steps: compute every value, then write the report from them.
 #include "calc/calculate.h"
 
-#include "calc/inputs.h"
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
 #include "calc/members/stem.h"
-#include "calc/report/header.h"
+#include "calc/report/report_writer.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
 #include "calc/stability/sliding.h"
+#include "calc/stability/supplementary.h"
 
 namespace korvanel {
 
-RunOutcome Calculate(Host& host, const DesignTables& tables, CalcState& s) {
-  s = CalcState{};
-  ReadInputs(host, s);
-  s.progress = RunProgress::Inputs;
-  const std::vector<std::string> failed = FailedChecks(s);
-  for (const std::string& message : failed) host.ShowMessage(message);
-  if (!failed.empty()) return RunOutcome::Rejected;
+namespace {
 
+// Steps 8 to 15 of the run; `step` names the one computing, for the record of a fault.
+void ComputeSteps(CalcState& s, const DesignTables& tables, RunStep& step) {
+  step = RunStep::Loads;
+  ComputeLoads(s);
+  s.progress = RunProgress::Loads;
+  step = RunStep::Sliding;
+  ComputeSliding(s);
+  s.progress = RunProgress::Sliding;
+  step = RunStep::Overturning;
+  ComputeOverturning(s);
+  s.progress = RunProgress::Overturning;
+  step = RunStep::Bearing;
+  ComputeBearing(s, tables.factors);
+  step = RunStep::BearingVerdict;
+  ComputeBearingVerdict(s);
+  s.progress = RunProgress::Bearing;
+  ComputeSupplementary(s);
+  step = RunStep::Stem;
+  ComputeStem(s);
+  s.progress = RunProgress::Stem;
+  step = RunStep::Slab;
+  ComputeSlab(s);
+  s.progress = RunProgress::Slab;
+  step = RunStep::PitchTable;
+  ComputePitchTable(s, tables.bars);
+  s.progress = RunProgress::Done;
+}
+
+}  // namespace
+
+void Compute(const BoxTexts& texts, const DesignTables& tables, CalcResult& result) {
+  result.messages.clear();
+  result.error.reset();
+  CalcState& s = result.state;
+  s = CalcState{};
+  ReadInputs(texts, s);
+  s.progress = RunProgress::Inputs;
+  result.messages = FailedChecks(s);
+  if (!result.messages.empty()) {
+    result.outcome = RunOutcome::Rejected;
+    return;
+  }
   s.shape = ClassifyShape(s.L1, s.L2);
   s.Df = s.L3 + s.t3;
   s.progress = RunProgress::Checked;
-  ComputeLoads(s);
-  s.progress = RunProgress::Loads;
 
-  host.ClearReport();
-  WriteHeader(host, s);
-  WriteLoads(host, s);
-  WriteSliding(host, s);
-  s.progress = RunProgress::Sliding;
-  WriteOverturning(host, s);
-  s.progress = RunProgress::Overturning;
-  WriteBearing(host, s, tables.factors);
-  s.progress = RunProgress::Bearing;
-  WriteStem(host, s);
-  s.progress = RunProgress::Stem;
-  ComputeSlab(s);
-  s.progress = RunProgress::Slab;
-  WriteSlab(host, s);
-  WritePitchTable(host, s, tables.bars);
-  s.progress = RunProgress::Done;
-  return RunOutcome::Reported;
+  RunStep step = RunStep::Loads;
+  try {
+    ComputeSteps(s, tables, step);
+    result.outcome = RunOutcome::Reported;
+  } catch (const FloatError& fault) {
+    result.outcome = RunOutcome::Failed;
+    result.error = RunError{fault.fault(), fault.what(), step, s.pitchRows};
+  }
+}
+
+CalcResult Compute(const BoxTexts& texts, const DesignTables& tables) {
+  CalcResult result;
+  Compute(texts, tables, result);
+  return result;
+}
+
+RunOutcome Calculate(Host& host, const DesignTables& tables, CalcResult& result) {
+  BoxTexts texts;
+  for (const InputBox& box : InputBoxes()) texts[std::string(box.name)] = host.BoxText(box.name);
+  Compute(texts, tables, result);
+  for (const std::string& message : result.messages) host.ShowMessage(message);
+  WriteReport(result, tables.bars, host);
+  return result.outcome;
 }
 
 }  // namespace korvanel

@@ -1,22 +1,23 @@
-// Calculate: one calculation run, from the input boxes to the last line of the report.
+// The calculation run: the result from the box texts, and the run as the window makes it.
 #pragma once
 
-#include "calc/calc_state.h"
 #include "calc/host.h"
+#include "calc/inputs.h"
+#include "calc/result.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
 
-/// How a run ended when no floating-point error stopped it.
-enum class RunOutcome {
-  Reported,  ///< the whole report was written
-  Rejected,  ///< a range check failed; its messages were shown and the report kept
-};
+/// Computes one run from the thirteen box texts (a box left out has its start-up text) in the
+/// order and with the rounding of the report, writing nothing. A floating-point fault ends the
+/// run and is recorded in the result with the values computed before it.
+CalcResult Compute(const BoxTexts& texts, const DesignTables& tables);
 
-/// Runs the calculation: reads the boxes through `host`, shows a message for each
-/// failed check, and otherwise writes the whole report. A floating-point fault
-/// raises FloatError where it arises; the lines written so far stay, and `state`
-/// holds what was computed up to then.
-RunOutcome Calculate(Host& host, const DesignTables& tables, CalcState& state);
+/// Computes `texts` into `result`, reusing its storage (for callers that run many walls).
+void Compute(const BoxTexts& texts, const DesignTables& tables, CalcResult& result);
+
+/// A run as the window makes it: reads the boxes through `host`, shows a message for each
+/// failed check, and writes the report, as far as the run got, into the host.
+RunOutcome Calculate(Host& host, const DesignTables& tables, CalcResult& result);
 
 }  // namespace korvanel

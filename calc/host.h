@@ -1,4 +1,4 @@
-// Host: the four operations through which a run talks to its surroundings.
+// ReportSink and Host: where report lines go, and what a run needs of its surroundings.
 #pragma once
 
 #include <string>
@@ -6,18 +6,23 @@
 
 namespace korvanel {
 
-/// What a calculation run needs of the window (or of the command line, or a test).
-class Host {
+/// The report as a writer sees it: cleared once, then one line after the other.
+class ReportSink {
  public:
-  virtual ~Host() = default;
-  /// The text of an input box, by box name, exactly as the box reports it.
-  virtual std::string BoxText(std::string_view boxName) = 0;
-  /// Shows a message in a modal box with an OK button and waits until it is closed.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual ~ReportSink() = default;
   /// Removes all lines of the report.
   virtual void ClearReport() = 0;
   /// Appends one line (UTF-8, no line break) to the report.
   virtual void AddLine(const std::string& text) = 0;
+};
+
+/// What a calculation run needs of the window (or of the command line, or a test).
+class Host : public ReportSink {
+ public:
+  /// The text of an input box, by box name, exactly as the box reports it.
+  virtual std::string BoxText(std::string_view boxName) = 0;
+  /// Shows a message in a modal box with an OK button and waits until it is closed.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
 
 }  // namespace korvanel

@@ -28,10 +28,12 @@ Real ReadValue(std::string_view text, Real defaultValue) {
   return value ? *value : defaultValue;
 }
 
-void ReadInputs(Host& host, CalcState& s) {
+void ReadInputs(const BoxTexts& texts, CalcState& s) {
   const auto& boxes = InputBoxes();
   auto read = [&](std::size_t index) {
-    return ReadValue(host.BoxText(boxes[index].name), boxes[index].defaultValue);
+    const auto found = texts.find(boxes[index].name);
+    const std::string_view text = found != texts.end() ? found->second : boxes[index].startText;
+    return ReadValue(text, boxes[index].defaultValue);
   };
   s.phi = read(0);
   s.phiRad = s.phi * kDegree;

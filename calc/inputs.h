@@ -1,14 +1,18 @@
 // Reading the thirteen input boxes and checking them against their admitted ranges.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/calc_state.h"
-#include "calc/host.h"
 
 namespace korvanel {
+
+/// Box texts by box name ("me_hd", …); a box left out has its start-up text.
+using BoxTexts = std::map<std::string, std::string, std::less<>>;
 
 /// One input box: its name, its default and its start-up text.
 struct InputBox {
@@ -26,8 +30,8 @@ std::string_view StartText(std::string_view boxName);
 /// A box's text as a number: trimmed and parsed, or the default when it does not parse.
 Real ReadValue(std::string_view text, Real defaultValue);
 
-/// Reads all boxes through the host and forms phiRad, the lengths in metres and B.
-void ReadInputs(Host& host, CalcState& state);
+/// Reads all boxes and forms phiRad, the lengths in metres and B.
+void ReadInputs(const BoxTexts& texts, CalcState& state);
 
 /// The messages of the failed range checks, in the order the checks run.
 std::vector<std::string> FailedChecks(const CalcState& state);

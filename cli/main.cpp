@@ -120,21 +120,20 @@ int main(int argc, char** argv) {
   }
 
   CliHost host(boxTexts);
-  CalcState state;
-  std::optional<std::string> error;
+  korvanel::CalcResult result;
   korvanel::RunOutcome outcome = korvanel::RunOutcome::Reported;
   try {
-    outcome = korvanel::Calculate(host, tables, state);
-  } catch (const korvanel::FloatError& e) {
-    error = e.what();
+    outcome = korvanel::Calculate(host, tables, result);
   } catch (const std::exception& e) {
     std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
     return kInternal;
   }
+  std::optional<std::string> error;
+  if (result.error) error = result.error->text;
 
   int status = kOk;
   if (outcome == korvanel::RunOutcome::Rejected) status = kRejected;
-  if (error) status = kFloatError;
+  if (outcome == korvanel::RunOutcome::Failed) status = kFloatError;
 
   for (const std::string& message : host.messages()) std::cerr << message << '\n';
   if (error) std::cerr << *error << '\n';
@@ -151,7 +150,7 @@ int main(int argc, char** argv) {
   bool printed = true;
   if (json) {
     printed = Print(
-        korvanel::JsonReport(boxTexts, state, host.lines(), host.messages(), error) + "\n");
+        korvanel::JsonReport(boxTexts, result.state, host.lines(), host.messages(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }

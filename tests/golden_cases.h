@@ -15,6 +15,13 @@ inline std::filesystem::path GoldenCaseFile(const std::string& name, const std::
   return std::filesystem::path(KORVANEL_CASES_DIR) / name / file;
 }
 
+/// The folder of the tables a case runs with: its own at.txt and huku.txt where it has them
+/// (a case of a table value that ends the run), else the shipped ones.
+inline std::filesystem::path GoldenCaseTables(const std::string& name) {
+  const std::filesystem::path own = std::filesystem::path(KORVANEL_CASES_DIR) / name;
+  return std::filesystem::exists(own / "at.txt") ? own : std::filesystem::path(KORVANEL_DATA_DIR);
+}
+
 /// The names of all cases, sorted.
 inline std::vector<std::string> GoldenCaseNames() {
   std::vector<std::string> names;

@@ -13,8 +13,6 @@
 
 namespace korvanel {
 
-using BoxTexts = std::map<std::string, std::string, std::less<>>;
-
 class RecordingHost : public Host {
  public:
   explicit RecordingHost(BoxTexts texts = {}) : texts_(std::move(texts)) {}
@@ -49,9 +47,9 @@ inline const DesignTables& ShippedTables() {
 
 /// One run with the shipped tables; the state after it.
 inline CalcState RunReport(RecordingHost& host) {
-  CalcState state;
-  Calculate(host, ShippedTables(), state);
-  return state;
+  CalcResult result;
+  Calculate(host, ShippedTables(), result);
+  return result.state;
 }
 
 }  // namespace korvanel

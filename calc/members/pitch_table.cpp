@@ -7,11 +7,7 @@ namespace korvanel {
 
 namespace {
 
-const char* const kCap = "25";
-
-std::string OptionalPitchText(const std::optional<Real>& pitch) {
-  return pitch ? PitchText(*pitch) : kCap;
-}
+constexpr long double kCapPitch = 25.0L;
 
 std::optional<Real> Smaller(const std::optional<Real>& a, const std::optional<Real>& b) {
   if (!a) return b;
@@ -19,20 +15,37 @@ std::optional<Real> Smaller(const std::optional<Real>& a, const std::optional<Re
   return *b < *a ? b : a;
 }
 
-std::string SlabPitchText(const SlabPart& part, const std::array<Real, 2>& bar) {
+PitchEntry SlabPitch(const SlabPart& part, const std::array<Real, 2>& bar) {
   const std::optional<Real> bending = Pitch(part.at, bar[0]);
   const std::optional<Real> bond = Pitch(part.psi, bar[1]);
-  return OptionalPitchText(Smaller(bending, bond));
+  return ShownPitch(Smaller(bending, bond));
+}
+
+std::string EntryCell(const PitchEntry& entry) {
+  return "│" + FormatText(PitchText(entry), 6) + "cm";
 }
 
 }  // namespace
 
-std::string PitchText(Real pitch) {
-  const Real reduced = pitch * 0.8L;  // a 20 % margin
+PitchEntry ShownPitch(const std::optional<Real>& pitch) {
+  if (!pitch) return {PitchMark::Cap, kCapPitch};
+  const Real reduced = *pitch * 0.8L;  // a 20 % margin
   const Real p = Floor(reduced / 5.0L) * 5.0L;
-  if (p <= 10.0L) return "--";
-  if (p >= 25.0L) return kCap;
-  return FormatFixed(p, 0, 0);
+  if (p <= 10.0L) return {PitchMark::TooClose, p};
+  if (p >= kCapPitch) return {PitchMark::Cap, kCapPitch};
+  return {PitchMark::Pitch, p};
+}
+
+std::string PitchText(const PitchEntry& entry) {
+  switch (entry.mark) {
+    case PitchMark::TooClose:
+      return "--";
+    case PitchMark::Cap:
+      return "25";
+    case PitchMark::Pitch:
+      break;
+  }
+  return FormatFixed(entry.cm, 0, 0);
 }
 
 std::optional<Real> Pitch(Real required, Real barValue) {
@@ -41,20 +54,35 @@ std::optional<Real> Pitch(Real required, Real barValue) {
   return Real(100.0L) / barsPerMetre;
 }
 
-void WritePitchTable(Host& host, const CalcState& s, const BarTable& bars) {
+void ComputePitchTable(CalcState& s, const BarTable& bars) {
+  s.pitchRows = 0;
+  for (std::size_t i = 0; i < bars.atcm.size(); ++i) {
+    const std::array<Real, 2>& bar = bars.atcm[i];
+    PitchRow& row = s.pitches[i];
+    row.stem = ShownPitch(Pitch(s.atStem, bar[0]));
+    row.heel.reset();
+    row.toe.reset();
+    if (s.heel) row.heel = SlabPitch(*s.heel, bar);
+    if (s.toe) row.toe = SlabPitch(*s.toe, bar);
+    s.pitchRows = i + 1;
+  }
+}
+
+void WritePitchTable(ReportSink& host, const CalcState& s, const BarTable& bars) {
   host.AddLine("           鉄筋ピッチ一覧表");
   host.AddLine("");
   host.AddLine("┌───┬────┬────┬────┐");
   host.AddLine("│ 鉄筋 │  壁版  │ＢＤ'部 │ ＡＤ部 │");
   host.AddLine("├───┼────┼────┼────┤");
-  for (std::size_t i = 0; i < bars.atcm.size(); ++i) {
-    const std::array<Real, 2>& bar = bars.atcm[i];
+  for (std::size_t i = 0; i < s.pitchRows; ++i) {
+    const PitchRow& entries = s.pitches[i];
     std::string row = "│" + FormatText(bars.atcm1[i], 6);
-    row += "│" + FormatText(OptionalPitchText(Pitch(s.atStem, bar[0])), 6) + "cm";
-    row += s.heel ? "│" + FormatText(SlabPitchText(*s.heel, bar), 6) + "cm" : "│   -    ";
-    row += s.toe ? "│" + FormatText(SlabPitchText(*s.toe, bar), 6) + "cm│" : "│   -    │";
+    row += EntryCell(entries.stem);
+    row += entries.heel ? EntryCell(*entries.heel) : "│   -    ";
+    row += entries.toe ? EntryCell(*entries.toe) + "│" : "│   -    │";
     host.AddLine(row);
   }
+  if (s.pitchRows < bars.atcm.size()) return;
   host.AddLine("└───┴────┴────┴────┘");
   host.AddLine("上記表の注意点：");
   host.AddLine("１．ピッチは5cm単位に丸めてあります。");

@@ -10,15 +10,23 @@
 
 namespace korvanel {
 
-/// The text of a pitch in cm: reduced by 20 %, down to a multiple of 5, "--" up to
-/// 10 and "25" from 25 on.
-std::string PitchText(Real pitch);
+/// A pitch as the table shows it: reduced by 20 %, down to a multiple of 5, "--" up to
+/// 10 and "25" from 25 on (or when nothing is required).
+PitchEntry ShownPitch(const std::optional<Real>& pitch);
+
+/// The text of an entry: "--", "25" or the pitch in cm.
+std::string PitchText(const PitchEntry& entry);
 
 /// The pitch (cm) of bars whose bar value (area or perimeter) gives `required` per
 /// metre; empty when nothing is required, that is when any pitch will do.
 std::optional<Real> Pitch(Real required, Real barValue);
 
-/// Writes the table and its notes, the last lines of the report.
-void WritePitchTable(Host& host, const CalcState& state, const BarTable& bars);
+/// Computes the rows of the table one bar after the other; `state.pitchRows` counts the
+/// rows completed, so a fault leaves the rows before it.
+void ComputePitchTable(CalcState& state, const BarTable& bars);
+
+/// Writes the completed rows of the table and, when all are there, its notes, the last lines
+/// of the report.
+void WritePitchTable(ReportSink& sink, const CalcState& state, const BarTable& bars);
 
 }  // namespace korvanel

@@ -56,7 +56,7 @@ SlabPart ComputeToe(const CalcState& s) {
   return toe;
 }
 
-void WritePart(Host& host, const CalcState& s, const SlabPart& part, bool heel) {
+void WritePart(ReportSink& host, const CalcState& s, const SlabPart& part, bool heel) {
   host.AddLine("");
   host.AddLine(heel ? "●ＢＤ'部" : "●ＡＤ部");
   const Real length = heel ? s.L1 : s.L2;
@@ -114,7 +114,7 @@ void ComputeSlab(CalcState& s) {
   if (HasToe(s.shape)) s.toe = ComputeToe(s);
 }
 
-void WriteSlab(Host& host, const CalcState& s) {
+void WriteSlab(ReportSink& host, const CalcState& s) {
   DrawSlabDiagram(host, s);
   if (s.heel) WritePart(host, s, *s.heel, true);
   if (s.toe) WritePart(host, s, *s.toe, false);

@@ -21,6 +21,6 @@ Real RequiredBondPerimeter(Real Q, Real fb, Real j, int decimals);
 void ComputeSlab(CalcState& state);
 
 /// Writes section 7 b): heading and pressure diagram, heel part, toe part, closing empty line.
-void WriteSlab(Host& host, const CalcState& state);
+void WriteSlab(ReportSink& sink, const CalcState& state);
 
 }  // namespace korvanel

@@ -10,7 +10,7 @@ namespace {
 // A pressure with its unit, 13 characters wide while the value fits its field.
 std::string Pressure(Real value) { return FormatFixed(value, 8, 2) + "kN/m2"; }
 
-void DrawSlabToeOnly(Host& host, const CalcState& s) {
+void DrawSlabToeOnly(ReportSink& host, const CalcState& s) {
   host.AddLine("                     ┃    ┃");
   host.AddLine("                     ┃    ┃");
   host.AddLine(Pressure(s.wSoilToe) + "┌───┨    ┃");
@@ -27,7 +27,7 @@ void DrawSlabToeOnly(Host& host, const CalcState& s) {
   host.AddLine(std::string("             レ") + Pressure(s.pA));
 }
 
-void DrawSlabBoth(Host& host, const CalcState& s) {
+void DrawSlabBoth(ReportSink& host, const CalcState& s) {
   host.AddLine("                     ┃    ┃      ");
   host.AddLine("                     ┃    ┃      ");
   host.AddLine(Pressure(s.wSoilToe) + "┌───┨    ┠───┐" + Pressure(s.wSoilHeel));
@@ -49,7 +49,7 @@ void DrawSlabBoth(Host& host, const CalcState& s) {
   host.AddLine(std::string("             レ") + Pressure(s.pA));
 }
 
-void DrawSlabHeelOnly(Host& host, const CalcState& s) {
+void DrawSlabHeelOnly(ReportSink& host, const CalcState& s) {
   host.AddLine("                     ┃    ┃      ");
   host.AddLine("                     ┃    ┃      ");
   host.AddLine(std::string("                     ┃    ┠───┐") + Pressure(s.wSoilHeel));
@@ -66,7 +66,7 @@ void DrawSlabHeelOnly(Host& host, const CalcState& s) {
 
 }  // namespace
 
-void DrawSlabDiagram(Host& host, const CalcState& s) {
+void DrawSlabDiagram(ReportSink& host, const CalcState& s) {
   if (s.shape == WallShape::wsStemOnly) return;
   host.AddLine("");
   host.AddLine("ｂ）基礎スラブ");

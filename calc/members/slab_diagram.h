@@ -7,6 +7,6 @@
 namespace korvanel {
 
 /// Writes the empty line, "ｂ）基礎スラブ" and the diagram of the shape; nothing for a stem only.
-void DrawSlabDiagram(Host& host, const CalcState& state);
+void DrawSlabDiagram(ReportSink& sink, const CalcState& state);
 
 }  // namespace korvanel

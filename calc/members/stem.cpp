@@ -6,8 +6,6 @@
 
 namespace korvanel {
 
-namespace {
-
 void ComputeStem(CalcState& s) {
   const int dec = s.decimals;
   const Real sixth = 1.0L / 6.0L;
@@ -20,10 +18,7 @@ void ComputeStem(CalcState& s) {
   s.atStem = RoundHalfUp(dec, s.MStem * 100.0L / s.ft / s.jStem);
 }
 
-}  // namespace
-
-void WriteStem(Host& host, CalcState& s) {
-  ComputeStem(s);
+void WriteStem(ReportSink& host, const CalcState& s) {
   host.AddLine("");
   host.AddLine("");
   host.AddLine("７．断面算定");

@@ -6,7 +6,10 @@
 
 namespace korvanel {
 
-/// Computes the stem's moment and required steel, then writes section 7 a).
-void WriteStem(Host& host, CalcState& state);
+/// Computes the stem's moment and required steel.
+void ComputeStem(CalcState& state);
+
+/// Writes section 7 a) from the stored values.
+void WriteStem(ReportSink& sink, const CalcState& state);
 
 }  // namespace korvanel

@@ -6,7 +6,7 @@
 
 namespace korvanel {
 
-void WriteHeader(Host& host, const CalcState& s) {
+void WriteHeader(ReportSink& host, const CalcState& s) {
   host.AddLine("擁壁の構造計算書");
   host.AddLine("");
   host.AddLine(

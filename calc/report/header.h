@@ -7,6 +7,6 @@
 namespace korvanel {
 
 /// Writes the title block, section 1, section 2 with its diagram and the empty line after it.
-void WriteHeader(Host& host, const CalcState& state);
+void WriteHeader(ReportSink& sink, const CalcState& state);
 
 }  // namespace korvanel

@@ -19,7 +19,7 @@ SectionTexts MakeTexts(const SectionDimensions& d) {
           MillimetreText(d.t1), MillimetreText(d.t2), MillimetreText(d.t3), MillimetreText(d.Df)};
 }
 
-void DrawSectionBothSlabsLines(Host& host, const SectionTexts& v) {
+void DrawSectionBothSlabsLines(ReportSink& host, const SectionTexts& v) {
   host.AddLine(std::string("                 t1=") + v.t1);
   host.AddLine("                    ┌─┐");
   host.AddLine("                                        GL▼");
@@ -43,7 +43,7 @@ void DrawSectionBothSlabsLines(Host& host, const SectionTexts& v) {
   host.AddLine(std::string("             ") + v.L2 + "  " + v.t2 + "  " + v.L1);
 }
 
-void DrawSectionToeOnlyLines(Host& host, const SectionTexts& v) {
+void DrawSectionToeOnlyLines(ReportSink& host, const SectionTexts& v) {
   host.AddLine(std::string("                 t1=") + v.t1);
   host.AddLine("                    ┌─┐");
   host.AddLine("                                        GL▼");
@@ -67,7 +67,7 @@ void DrawSectionToeOnlyLines(Host& host, const SectionTexts& v) {
   host.AddLine(std::string("             ") + v.L2 + "  " + v.t2);
 }
 
-void DrawSectionHeelOnlyLines(Host& host, const SectionTexts& v) {
+void DrawSectionHeelOnlyLines(ReportSink& host, const SectionTexts& v) {
   host.AddLine(std::string("             t1=") + v.t1);
   host.AddLine("                ┌─┐");
   host.AddLine("                                    GL▼");
@@ -91,7 +91,7 @@ void DrawSectionHeelOnlyLines(Host& host, const SectionTexts& v) {
   host.AddLine(std::string("                  ") + v.t2 + "  " + v.L1);
 }
 
-void DrawSectionStemOnlyLines(Host& host, const SectionTexts& v) {
+void DrawSectionStemOnlyLines(ReportSink& host, const SectionTexts& v) {
   host.AddLine(std::string("             t1=") + v.t1);
   host.AddLine("                ┌─┐");
   host.AddLine("                                    GL▼");
@@ -117,20 +117,20 @@ void DrawSectionStemOnlyLines(Host& host, const SectionTexts& v) {
 
 }  // namespace
 
-void DrawSectionBothSlabs(Host& host, const SectionDimensions& d) {
+void DrawSectionBothSlabs(ReportSink& host, const SectionDimensions& d) {
   DrawSectionBothSlabsLines(host, MakeTexts(d));
 }
-void DrawSectionToeOnly(Host& host, const SectionDimensions& d) {
+void DrawSectionToeOnly(ReportSink& host, const SectionDimensions& d) {
   DrawSectionToeOnlyLines(host, MakeTexts(d));
 }
-void DrawSectionHeelOnly(Host& host, const SectionDimensions& d) {
+void DrawSectionHeelOnly(ReportSink& host, const SectionDimensions& d) {
   DrawSectionHeelOnlyLines(host, MakeTexts(d));
 }
-void DrawSectionStemOnly(Host& host, const SectionDimensions& d) {
+void DrawSectionStemOnly(ReportSink& host, const SectionDimensions& d) {
   DrawSectionStemOnlyLines(host, MakeTexts(d));
 }
 
-void DrawSection(Host& host, WallShape shape, const SectionDimensions& d) {
+void DrawSection(ReportSink& host, WallShape shape, const SectionDimensions& d) {
   switch (shape) {
     case WallShape::wsBothSlabs:
       DrawSectionBothSlabs(host, d);

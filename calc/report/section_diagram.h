@@ -11,12 +11,12 @@ struct SectionDimensions {
   Real Hd, L1, L2, L3, t1, t2, t3, Df;
 };
 
-void DrawSectionBothSlabs(Host& host, const SectionDimensions& d);
-void DrawSectionToeOnly(Host& host, const SectionDimensions& d);
-void DrawSectionHeelOnly(Host& host, const SectionDimensions& d);
-void DrawSectionStemOnly(Host& host, const SectionDimensions& d);
+void DrawSectionBothSlabs(ReportSink& host, const SectionDimensions& d);
+void DrawSectionToeOnly(ReportSink& host, const SectionDimensions& d);
+void DrawSectionHeelOnly(ReportSink& host, const SectionDimensions& d);
+void DrawSectionStemOnly(ReportSink& host, const SectionDimensions& d);
 
 /// The diagram of the given shape.
-void DrawSection(Host& host, WallShape shape, const SectionDimensions& d);
+void DrawSection(ReportSink& host, WallShape shape, const SectionDimensions& d);
 
 }  // namespace korvanel

@@ -36,7 +36,7 @@ void ComputeBearingCapacity(CalcState& s, const BearingFactorTable& factors) {
       (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr + s.gamma * s.Df * s.Nq) * third);
 }
 
-void WriteFactorTable(Host& host) {
+void WriteFactorTable(ReportSink& host) {
   static const char* const kLines[] = {
       "支持力係数Ｎc,Ｎr,Ｎqの表", "φ(度) Ｎｃ Ｎｒ Ｎｑ",      "┌───┬──┬───┬──┐",
       "│φ(度)│Ｎｃ│ Ｎｒ │Ｎｑ│",  "├───┼──┼───┼──┤",           "│ 0    │ 5.3│   0  │ 3  │",
@@ -50,9 +50,14 @@ void WriteFactorTable(Host& host) {
 
 }  // namespace
 
-void WriteBearing(Host& host, CalcState& s, const BearingFactorTable& factors) {
+void ComputeBearing(CalcState& s, const BearingFactorTable& factors) {
   ComputeContactPressure(s);
   ComputeBearingCapacity(s, factors);
+}
+
+void ComputeBearingVerdict(CalcState& s) { s.bearingOk = !(s.sigmaHigh / s.qa > 1.0L); }
+
+void WriteBearing(ReportSink& host, const CalcState& s, bool verdictReached) {
   host.AddLine("");
   host.AddLine("６．接地圧の検討");
   host.AddLine("設計モーメント");
@@ -82,7 +87,7 @@ void WriteBearing(Host& host, CalcState& s, const BearingFactorTable& factors) {
   host.AddLine("Ｌqa＝１／３（α・c・Ｎc＋β・γ1・Ｂ・Ｎr＋γ2・Ｄf・Ｎq）");
   host.AddLine(Format("　　　＝%8.3fｋN/㎡", {s.qa}));
   host.AddLine("以上より");
-  s.bearingOk = !(s.sigmaHigh / s.qa > 1.0L);
+  if (!verdictReached) return;
   host.AddLine("接地圧　σ＝ " + FormatFixed(s.sigmaHigh, 10, 2) +
                (s.bearingOk ? "＜　Ｌqa＝ " : "＞　Ｌqa＝ ") + FormatFixed(s.qa, 10, 2) +
                (s.bearingOk ? "　故にＯＫ" : "　故にＮＧ"));

@@ -7,7 +7,14 @@
 
 namespace korvanel {
 
-/// Computes and writes section 6, ending with the reference table of factors.
-void WriteBearing(Host& host, CalcState& state, const BearingFactorTable& factors);
+/// Computes the contact pressure σ and the allowable bearing capacity qa.
+void ComputeBearing(CalcState& state, const BearingFactorTable& factors);
+
+/// Compares σ with qa (a division, so it can fail on its own after the lines above it).
+void ComputeBearingVerdict(CalcState& state);
+
+/// Writes section 6 from the stored values; without the verdict it stops after the line that
+/// precedes it.
+void WriteBearing(ReportSink& sink, const CalcState& state, bool verdictReached);
 
 }  // namespace korvanel

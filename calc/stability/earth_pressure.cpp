@@ -62,7 +62,7 @@ void ComputeLoads(CalcState& s) {
   s.Me = RoundHalfUp(dec, s.Me);
 }
 
-void WriteLoads(Host& host, const CalcState& s) {
+void WriteLoads(ReportSink& host, const CalcState& s) {
   static const char* const kLabels[4] = {"│背面土　　", "│壁版　　　", "│前面土　　",
                                          "│基礎スラブ"};
   host.AddLine("３．荷重・安定モーメント・偏心モーメント");

@@ -13,7 +13,7 @@ Real StemCentroidArm(Real t1, Real t2);
 void ComputeLoads(CalcState& state);
 
 /// Writes section 3 from the stored values.
-void WriteLoads(Host& host, const CalcState& state);
+void WriteLoads(ReportSink& sink, const CalcState& state);
 
 /// 45° in radians with the system's degree factor, as the tangent of h uses it.
 inline constexpr long double kFortyFiveDegrees = 45.0L * 0.017453292538888888888L;

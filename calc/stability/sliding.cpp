@@ -6,8 +6,11 @@
 
 namespace korvanel {
 
-void WriteSliding(Host& host, CalcState& s) {
-  s.FSliding = RoundHalfUp(s.decimals, s.mu * s.sumW / s.Pa);
+void ComputeSliding(CalcState& s) { s.FSliding = RoundHalfUp(s.decimals, s.mu * s.sumW / s.Pa); }
+
+void ComputeOverturning(CalcState& s) { s.FOverturning = RoundHalfUp(s.decimals, s.Ma / s.Mo); }
+
+void WriteSliding(ReportSink& host, const CalcState& s) {
   host.AddLine("");
   host.AddLine("４．滑動に対する検討");
   host.AddLine(Format("μ＝%8.3f", {s.mu}));
@@ -18,8 +21,7 @@ void WriteSliding(Host& host, CalcState& s) {
                       {s.mu, s.sumW, s.Pa, s.FSliding}));
 }
 
-void WriteOverturning(Host& host, CalcState& s) {
-  s.FOverturning = RoundHalfUp(s.decimals, s.Ma / s.Mo);
+void WriteOverturning(ReportSink& host, const CalcState& s) {
   host.AddLine("");
   host.AddLine("５．転倒に対する検討");
   host.AddLine("安全率");

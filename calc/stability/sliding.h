@@ -13,10 +13,16 @@ inline constexpr long double kSafetyLimit = 1.5L;
 inline bool SlidingOk(const CalcState& state) { return state.FSliding > kSafetyLimit; }
 inline bool OverturningOk(const CalcState& state) { return state.FOverturning > kSafetyLimit; }
 
-/// Computes FSliding and writes section 4.
-void WriteSliding(Host& host, CalcState& state);
+/// The safety factor against sliding, FSliding.
+void ComputeSliding(CalcState& state);
 
-/// Computes FOverturning and writes section 5.
-void WriteOverturning(Host& host, CalcState& state);
+/// The safety factor against overturning, FOverturning.
+void ComputeOverturning(CalcState& state);
+
+/// Writes section 4 from the stored values.
+void WriteSliding(ReportSink& sink, const CalcState& state);
+
+/// Writes section 5 from the stored values.
+void WriteOverturning(ReportSink& sink, const CalcState& state);
 
 }  // namespace korvanel

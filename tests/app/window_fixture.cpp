@@ -85,11 +85,9 @@ void Window::ClickButton(const char* name) const {
 CoreRun RunCore(const std::map<std::string, std::string>& boxTexts) {
   RecordingHost host(BoxTexts(boxTexts.begin(), boxTexts.end()));
   CoreRun run;
-  try {
-    RunReport(host);
-  } catch (const FloatError& error) {
-    run.error = QString::fromUtf8(error.what());
-  }
+  CalcResult result;
+  Calculate(host, ShippedTables(), result);
+  if (result.error) run.error = QString::fromStdString(result.error->text);
   run.lines = ToQt(host.lines);
   run.messages = ToQt(host.messages);
   return run;

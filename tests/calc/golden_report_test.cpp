@@ -26,13 +26,9 @@ TEST_P(GoldenReportTest, MatchesEveryLine) {
   const fs::path folder = fs::path(KORVANEL_CASES_DIR) / GetParam();
   RecordingHost host;
   for (const auto& [box, text] : GoldenCaseInputs(GetParam())) host.Set(box, text);
-  std::string error;
-  try {
-    CalcState state;
-    Calculate(host, ShippedTables(), state);
-  } catch (const FloatError& e) {
-    error = e.what();
-  }
+  CalcResult result;
+  Calculate(host, LoadDesignTables(GoldenCaseTables(GetParam())), result);
+  const std::string error = result.error ? result.error->text : "";
   const std::vector<std::string> expected = ReadLines(folder / "report.txt");
   const std::vector<std::string> expectedError = fs::exists(folder / "error.txt")
                                                      ? ReadLines(folder / "error.txt")
@@ -72,8 +68,8 @@ TEST(ReportTest, FailedCheckAfterAGoodRunKeepsTheReport) {
   const std::vector<std::string> good = host.lines;
   host.Set("me_t1", "100");
   host.Set("me_fai", "50");
-  CalcState state;
-  EXPECT_EQ(Calculate(host, ShippedTables(), state), RunOutcome::Rejected);
+  CalcResult result;
+  EXPECT_EQ(Calculate(host, ShippedTables(), result), RunOutcome::Rejected);
   EXPECT_EQ(host.lines, good);
   EXPECT_EQ(host.clears, 1);
   const std::vector<std::string> messages = {"t1に120以上を入力してください。",

@@ -75,9 +75,8 @@ TEST(MaskedBoxTest, ReportedTexts) {
 
 // Reads a state from box texts, with the start-up text for every box not given.
 CalcState ReadState(const BoxTexts& texts) {
-  RecordingHost host(texts);
   CalcState state;
-  ReadInputs(host, state);
+  ReadInputs(texts, state);
   return state;
 }
 

@@ -177,6 +177,8 @@ TEST_P(CliGoldenTest, StreamsAndStatus) {
     args.push_back(option->second);
     args.push_back(text);
   }
+  args.push_back("--tables");
+  args.push_back(GoldenCaseTables(name).string());
   const bool floatError = fs::exists(GoldenCaseFile(name, "error.txt"));
   const RunResult run = RunCli(args);
   EXPECT_EQ(run.status, floatError ? 2 : 0);

@@ -27,6 +27,7 @@ TEST(StemTest, ThinnestStemRoundsItsHalfUp) {
   s.Ka = 0.4L;
   s.gamma = 17.0L;
   RecordingHost host;
+  ComputeStem(s);
   WriteStem(host, s);
   EXPECT_EQ(s.dStem.value(), 7.0L);
   EXPECT_EQ(s.jStem.value(), 6.13L);  // 7 × 7 ÷ 8 = 6.125
@@ -178,7 +179,7 @@ TEST(PitchTextTest, Thresholds) {
       {25.0L, "20"}, {31.2499L, "20"}, {31.25L, "25"},   {1000.0L, "25"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PitchText(c.pitch), c.text) << static_cast<double>(c.pitch);
+    EXPECT_EQ(PitchText(ShownPitch(Real(c.pitch))), c.text) << static_cast<double>(c.pitch);
   }
 }
 
@@ -190,6 +191,17 @@ CalcState PitchState(WallShape shape, long double atStem, SlabPart heel, SlabPar
   if (shape == WallShape::wsBothSlabs || shape == WallShape::wsHeelOnly) s.heel = heel;
   if (shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly) s.toe = toe;
   return s;
+}
+
+// The table as the run makes it: the rows, then the lines of the rows completed.
+void PitchTable(RecordingHost& host, CalcState s, const BarTable& bars) {
+  try {
+    ComputePitchTable(s, bars);
+  } catch (const FloatError&) {
+    WritePitchTable(host, s, bars);
+    throw;
+  }
+  WritePitchTable(host, s, bars);
 }
 
 SlabPart Required(long double at, long double psi) {
@@ -218,7 +230,7 @@ TEST(PitchTableTest, RowsForEveryShape) {
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    WritePitchTable(host, PitchState(c.shape, 11.64L, heel, toe), ShippedTables().bars);
+    PitchTable(host, PitchState(c.shape, 11.64L, heel, toe), ShippedTables().bars);
     ASSERT_EQ(host.lines.size(), 15u);
     EXPECT_EQ(host.lines[5], c.firstRow) << ShapeName(c.shape);
     EXPECT_EQ(host.lines[9], c.lastRow) << ShapeName(c.shape);
@@ -229,17 +241,17 @@ TEST(PitchTableTest, RowsForEveryShape) {
 TEST(PitchTableTest, BondGovernsWhenItsPitchIsSmaller) {
   // D22: bending alone allows 100 ÷ (1 ÷ 3.871) = 387 cm, bond 100 ÷ (25 ÷ 7) = 28 cm.
   RecordingHost host;
-  WritePitchTable(
-      host, PitchState(WallShape::wsBothSlabs, 1.0L, Required(1.0L, 25.0L), Required(1.0L, 0.0L)),
-      ShippedTables().bars);
+  PitchTable(host,
+             PitchState(WallShape::wsBothSlabs, 1.0L, Required(1.0L, 25.0L), Required(1.0L, 0.0L)),
+             ShippedTables().bars);
   EXPECT_EQ(host.lines[9], "│   D22│    25cm│    20cm│    25cm│");
 }
 
 TEST(PitchTableTest, NothingRequiredMeansAnyPitch) {
   RecordingHost host;
-  WritePitchTable(
-      host, PitchState(WallShape::wsBothSlabs, 0.0L, Required(0.0L, 0.0L), Required(0.0L, 30.0L)),
-      ShippedTables().bars);
+  PitchTable(host,
+             PitchState(WallShape::wsBothSlabs, 0.0L, Required(0.0L, 0.0L), Required(0.0L, 30.0L)),
+             ShippedTables().bars);
   EXPECT_EQ(host.lines[5], "│   D10│    25cm│    25cm│    --cm│");
 }
 
@@ -249,7 +261,7 @@ TEST(PitchTableTest, ABarOfZeroAreaEndsTheRunAtItsRow) {
   for (long double atStem : {11.64L, 0.0L}) {
     RecordingHost host;
     try {
-      WritePitchTable(host, PitchState(WallShape::wsStemOnly, atStem, {}, {}), bars);
+      PitchTable(host, PitchState(WallShape::wsStemOnly, atStem, {}, {}), bars);
       ADD_FAILURE() << "no error";
     } catch (const FloatError& e) {
       EXPECT_EQ(e.fault(), atStem == 0.0L ? FloatFault::Invalid : FloatFault::DivideByZero);
@@ -262,7 +274,7 @@ TEST(PitchTableTest, LongBarNamesPushTheRow) {
   BarTable bars = ShippedTables().bars;
   bars.atcm1[0] = "D10-SD345";
   RecordingHost host;
-  WritePitchTable(host, PitchState(WallShape::wsStemOnly, 11.64L, {}, {}), bars);
+  PitchTable(host, PitchState(WallShape::wsStemOnly, 11.64L, {}, {}), bars);
   EXPECT_EQ(host.lines[5], "│D10-SD345│    --cm│   -    │   -    │");
 }
 

@@ -153,6 +153,20 @@ CalcState ContactState(long double sumW, long double Mo, long double Me) {
   return s;
 }
 
+// Section 6 as the run makes it: the values, the verdict, then the lines as far as they got.
+void BearingSection(RecordingHost& host, CalcState& s, const BearingFactorTable& factors) {
+  ComputeBearing(s, factors);
+  bool verdict = false;
+  try {
+    ComputeBearingVerdict(s);
+    verdict = true;
+  } catch (const FloatError&) {
+    WriteBearing(host, s, false);
+    throw;
+  }
+  WriteBearing(host, s, verdict);
+}
+
 BearingFactorTable FactorsWith(long double Nc, long double Nr, long double Nq) {
   BearingFactorTable table;
   for (auto& row : table.fnn) row = {0.0L, Nc, Nr, Nq};
@@ -172,7 +186,7 @@ TEST(BearingTest, DesignMomentClamp) {
   for (const Case& c : cases) {
     CalcState s = ContactState(10.0L, c.Mo, c.Me);
     RecordingHost host;
-    WriteBearing(host, s, FactorsWith(0.0L, 0.0L, 3.0L));
+    BearingSection(host, s, FactorsWith(0.0L, 0.0L, 3.0L));
     EXPECT_EQ(s.M.value(), c.M);
     EXPECT_EQ(s.MOverZ.value(), c.MOverZ);
     EXPECT_EQ(s.sigmaHigh.value(), c.sigmaHigh);
@@ -187,7 +201,7 @@ TEST(BearingTest, ContactPressureEqualToTheCapacityIsOk) {
   // qa = (0 + 0 + 10 × 1 × 3) × 1/3 = 10.00 = σ.
   CalcState s = ContactState(10.0L, 0.0L, 0.0L);
   RecordingHost host;
-  WriteBearing(host, s, FactorsWith(0.0L, 0.0L, 3.0L));
+  BearingSection(host, s, FactorsWith(0.0L, 0.0L, 3.0L));
   EXPECT_EQ(s.qa.value(), 10.0L);
   EXPECT_TRUE(s.bearingOk);
   EXPECT_EQ(host.lines[27], "接地圧　σ＝      10.00＜　Ｌqa＝      10.00　故にＯＫ");
@@ -195,7 +209,7 @@ TEST(BearingTest, ContactPressureEqualToTheCapacityIsOk) {
   EXPECT_EQ(host.lines.back(), "└───┴──┴───┴──┘");
 
   CalcState heavier = ContactState(10.01L, 0.0L, 0.0L);
-  WriteBearing(host, heavier, FactorsWith(0.0L, 0.0L, 3.0L));
+  BearingSection(host, heavier, FactorsWith(0.0L, 0.0L, 3.0L));
   EXPECT_FALSE(heavier.bearingOk);
 }
 
@@ -214,7 +228,7 @@ TEST(BearingTest, ZeroCapacityEndsAfterItsValue) {
   CalcState s = ContactState(10.0L, 0.0L, 0.0L);
   RecordingHost host;
   try {
-    WriteBearing(host, s, FactorsWith(0.0L, 0.0L, 0.0L));
+    BearingSection(host, s, FactorsWith(0.0L, 0.0L, 0.0L));
     FAIL() << "no error for a capacity of 0";
   } catch (const FloatError& e) {
     EXPECT_STREQ(e.what(), "0 による浮動小数点数除算");
@@ -227,8 +241,11 @@ TEST(BearingTest, ZeroCapacityEndsAfterItsValue) {
 TEST(BearingTest, NarrowFootingEndsBeforeSectionSix) {
   for (const char* t2 : {"170", "173"}) {
     RecordingHost host(BoxTexts{{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", t2}});
-    CalcState s;
-    EXPECT_THROW(Calculate(host, ShippedTables(), s), FloatError) << t2;
+    CalcResult result;
+    EXPECT_EQ(Calculate(host, ShippedTables(), result), RunOutcome::Failed) << t2;
+    ASSERT_TRUE(result.error) << t2;
+    EXPECT_EQ(result.error->step, RunStep::Bearing) << t2;
+    const CalcState& s = result.state;
     EXPECT_EQ(host.lines.back().substr(0, 9), "　　＝") << t2;
     EXPECT_NE(host.lines.back().find("故に"), std::string::npos) << t2;
     EXPECT_EQ(s.progress, RunProgress::Overturning) << t2;

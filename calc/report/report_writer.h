@@ -1,0 +1,15 @@
+// The report writer: the lines of a computed run, stopping where the run stopped.
+#pragma once
+
+#include "calc/host.h"
+#include "calc/result.h"
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+/// Clears the sink and writes the report of `result`: the whole report for a completed run,
+/// the lines before the fault for a failed one. A run that was rejected, or that failed before
+/// its first line, leaves the sink as it was.
+void WriteReport(const CalcResult& result, const BarTable& bars, ReportSink& sink);
+
+}  // namespace korvanel

@@ -1,0 +1,79 @@
+// Every point where a floating-point fault ends a run: the step recorded and the report's last
+// line.
+#include <gtest/gtest.h>
+
+#include "calc/report/report_writer.h"
+#include "golden_cases.h"
+#include "recording_host.h"
+
+namespace korvanel {
+namespace {
+
+CalcResult ComputeCase(const std::string& name) {
+  BoxTexts texts;
+  for (const auto& [box, text] : GoldenCaseInputs(name)) texts[box] = text;
+  return Compute(texts, LoadDesignTables(GoldenCaseTables(name)));
+}
+
+TEST(FaultPointTest, EachFaultStopsAtItsLine) {
+  struct Case {
+    const char* name;
+    RunStep step;
+    FloatFault fault;
+    std::size_t pitchRow;
+    RunProgress progress;
+    const char* lastLine;
+  } cases[] = {
+      {"narrow_stem", RunStep::Bearing, FloatFault::DivideByZero, 0, RunProgress::Overturning,
+       "　　＝   1.150÷  50.710＝   0.020＜１．５　故にＮＧ"},
+      {"zero_z_zero_moment", RunStep::Bearing, FloatFault::Invalid, 0, RunProgress::Overturning,
+       "　　＝   0.400÷   0.030＝  13.330＞１．５　故にＯＫ"},
+      {"zero_capacity", RunStep::BearingVerdict, FloatFault::DivideByZero, 0,
+       RunProgress::Overturning, "以上より"},
+      {"slab_zero_pressure", RunStep::Slab, FloatFault::DivideByZero, 0, RunProgress::Stem,
+       "　　＝    0.23cm2"},
+      {"tiny_bar_area", RunStep::PitchTable, FloatFault::Overflow, 0, RunProgress::Slab,
+       "├───┼────┼────┼────┤"},
+      {"zero_bar_perimeter", RunStep::PitchTable, FloatFault::DivideByZero, 1, RunProgress::Slab,
+       "│   D10│    --cm│    --cm│    --cm│"},
+      {"zero_bar_area", RunStep::PitchTable, FloatFault::DivideByZero, 2, RunProgress::Slab,
+       "│   D13│    --cm│    --cm│    --cm│"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = ComputeCase(c.name);
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->step, c.step);
+    EXPECT_EQ(result.error->fault, c.fault);
+    EXPECT_EQ(result.error->text, FloatError(c.fault).what());
+    EXPECT_EQ(result.error->pitchRow, c.pitchRow);
+    EXPECT_EQ(result.state.progress, c.progress);
+
+    RecordingHost host;
+    WriteReport(result, LoadDesignTables(GoldenCaseTables(c.name)).bars, host);
+    ASSERT_FALSE(host.lines.empty());
+    EXPECT_EQ(host.lines.back(), c.lastLine);
+  }
+}
+
+TEST(FaultPointTest, ValuesBeforeTheFaultStay) {
+  const CalcResult result = ComputeCase("zero_capacity");
+  RecordingHost startUp;
+  EXPECT_EQ(result.state.FOverturning.value(), RunReport(startUp).FOverturning.value());
+  EXPECT_EQ(result.state.qa.value(), 0.0L);
+  EXPECT_FALSE(result.state.supplementary);  // the bearing check never completed
+}
+
+TEST(FaultPointTest, RejectedRunLeavesTheReportAsItWas) {
+  const CalcResult result = Compute({{"me_t1", "100"}}, ShippedTables());
+  EXPECT_EQ(result.outcome, RunOutcome::Rejected);
+  RecordingHost host;
+  host.lines = {"earlier"};
+  WriteReport(result, ShippedTables().bars, host);
+  EXPECT_EQ(host.lines, std::vector<std::string>{"earlier"});
+  EXPECT_EQ(host.clears, 0);
+}
+
+}  // namespace
+}  // namespace korvanel
