@@ -1,65 +1,18 @@
 // Builds the --json object with the JSON library; numbers keep all 64 bits of their significand.
 #include "cli/json_report.h"
 
-#include <charconv>
-#include <nlohmann/json.hpp>
-
 #include "calc/inputs.h"
-#include "calc/stability/sliding.h"
+#include "cli/json_tree.h"
 
 namespace korvanel {
 
 namespace {
 
-// The library keeps long doubles exactly but prints them through a double format,
-// so the tree is written out here and only its strings go through the library.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, long double>;
-
-void Write(const Json& value, std::string& out) {
-  switch (value.type()) {
-    case Json::value_t::object: {
-      out += '{';
-      bool first = true;
-      for (const auto& [key, item] : value.items()) {
-        if (!first) out += ',';
-        first = false;
-        out += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
-        out += ':';
-        Write(item, out);
-      }
-      out += '}';
-      break;
-    }
-    case Json::value_t::array: {
-      out += '[';
-      bool first = true;
-      for (const Json& item : value) {
-        if (!first) out += ',';
-        first = false;
-        Write(item, out);
-      }
-      out += ']';
-      break;
-    }
-    case Json::value_t::number_float:
-      out += ShortestRoundTrip(value.get<long double>());
-      break;
-    default:
-      out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
-      break;
-  }
-}
-
-Json Number(Real x) { return Json(x.value()); }
-
-Json Verdict(bool reached, bool ok) { return reached ? Json(ok ? "OK" : "NG") : Json(nullptr); }
-
 using NamedValues = std::initializer_list<std::pair<std::string, Real>>;
 
 // Adds each value under its name, or null for all of them when the run did not get there.
 void Put(Json& object, bool available, NamedValues values) {
-  for (const auto& [name, x] : values) object[name] = available ? Number(x) : Json(nullptr);
+  for (const auto& [name, x] : values) object[name] = available ? JsonNumber(x) : Json(nullptr);
 }
 
 // The values of a slab part under their names with the part's suffix ("Heel", "Toe").
@@ -81,16 +34,12 @@ void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
 
 }  // namespace
 
-std::string ShortestRoundTrip(long double x) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-  return std::string(buffer, result.ptr);
-}
-
-std::string JsonReport(const std::map<std::string, std::string, std::less<>>& boxTexts,
-                       const CalcState& s, const std::vector<std::string>& lines,
-                       const std::vector<std::string>& messages,
+std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
+                       const std::vector<std::string>& lines,
                        const std::optional<std::string>& error) {
+  const CalcState& s = result.state;
+  const std::vector<std::string>& messages = result.messages;
+  const Verdicts verdicts = JudgeVerdicts(result);
   auto reached = [&s](RunProgress stage) { return s.progress >= stage; };
   Json root = Json::object();
 
@@ -175,18 +124,13 @@ std::string JsonReport(const std::map<std::string, std::string, std::less<>>& bo
   PutPart(state, s.toe, slab, "Toe");
   root["state"] = state;
 
-  Json verdicts = Json::object();
-  verdicts["sliding"] = Verdict(reached(RunProgress::Sliding), SlidingOk(s));
-  verdicts["overturning"] = Verdict(reached(RunProgress::Overturning), OverturningOk(s));
-  verdicts["bearing"] = Verdict(bearing, s.bearingOk);
-  root["verdicts"] = verdicts;
+  root["verdicts"] = VerdictsJson(verdicts);
+  root["checks"] = ChecksJson(verdicts);
   root["lines"] = lines;
   root["messages"] = messages;
   root["error"] = error ? Json(*error) : Json(nullptr);
 
-  std::string out;
-  Write(root, out);
-  return out;
+  return JsonText(root);
 }
 
 }  // namespace korvanel

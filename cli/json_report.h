@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_state.h"
+#include "calc/inputs.h"
+#include "calc/result.h"
 
 namespace korvanel {
 
-/// One JSON object, numbers in the shortest form that reads back to the same 80-bit value.
-std::string JsonReport(const std::map<std::string, std::string, std::less<>>& boxTexts,
-                       const CalcState& state, const std::vector<std::string>& lines,
-                       const std::vector<std::string>& messages,
+/// The --json object of a run: its boxes, values, verdicts, report lines, messages and error (the
+/// run's fault, or a table's text when nothing could be computed).
+std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
+                       const std::vector<std::string>& lines,
                        const std::optional<std::string>& error);
-
-/// The shortest text that reads back to exactly x.
-std::string ShortestRoundTrip(long double x);
 
 }  // namespace korvanel

@@ -19,7 +19,6 @@
 
 namespace {
 
-using korvanel::CalcState;
 using korvanel::CliHost;
 
 enum ExitStatus {
@@ -114,7 +113,7 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, CalcState{}, {}, {}, std::string(e.what())) + "\n");
+      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
     }
     return kTableError;
   }
@@ -150,7 +149,7 @@ int main(int argc, char** argv) {
   bool printed = true;
   if (json) {
     printed = Print(
-        korvanel::JsonReport(boxTexts, result.state, host.lines(), host.messages(), error) + "\n");
+        korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }

@@ -622,7 +622,7 @@ TEST(CliJsonTest, StartUp) {
   std::set<std::string> keys;
   for (const auto& item : j.items()) keys.insert(item.key());
   EXPECT_EQ(keys, (std::set<std::string>{"boxes", "inputs", "B", "Df", "shape", "state", "verdicts",
-                                         "lines", "messages", "error"}));
+                                         "checks", "lines", "messages", "error"}));
   EXPECT_EQ(j["boxes"].size(), 13u);
   EXPECT_EQ(j["boxes"]["me_ka"], "0.40");
   EXPECT_EQ(j["boxes"]["me_hd"], "3000");
@@ -637,7 +637,19 @@ TEST(CliJsonTest, StartUp) {
   EXPECT_EQ(r.Extended("/B"),
             (r.Extended("/inputs/L1") + r.Extended("/inputs/t2")) + r.Extended("/inputs/L2"));
   EXPECT_EQ(r.Extended("/Df"), r.Extended("/inputs/L3") + r.Extended("/inputs/t3"));
-  EXPECT_EQ(j["verdicts"], (Json{{"sliding", "OK"}, {"overturning", "OK"}, {"bearing", "OK"}}));
+  for (const char* name : {"sliding", "overturning", "bearing", "stem", "heel", "toe",
+                           "eccentricity", "bearingUnclamped", "all"}) {
+    EXPECT_EQ(j["verdicts"][name], "OK") << name;
+  }
+  EXPECT_EQ(j["verdicts"].size(), 9u);
+  EXPECT_EQ(r.Extended("/checks/sliding/value"), 1.57L);
+  EXPECT_EQ(r.Extended("/checks/sliding/limit"), 1.5L);
+  EXPECT_EQ(r.Extended("/checks/bearing/value"), 39.46L);
+  EXPECT_EQ(r.Extended("/checks/bearing/limit"), 129.58L);
+  EXPECT_EQ(r.Extended("/checks/stem/value"), 25.0L);
+  EXPECT_EQ(r.Extended("/checks/toe/value"), 15.0L);
+  EXPECT_EQ(r.Extended("/checks/eccentricity/limit"), 4.25L / 6.0L);
+  EXPECT_TRUE(j["checks"]["all"].is_null());
   EXPECT_EQ(j["lines"].get<std::vector<std::string>>(), SplitLines(CaseReport("startup")));
   EXPECT_EQ(j["messages"], Json::array());
   EXPECT_TRUE(j["error"].is_null());
@@ -689,7 +701,17 @@ TEST(CliJsonTest, FloatError) {
   EXPECT_EQ(j["messages"], Json::array());
   EXPECT_EQ(j["lines"].get<std::vector<std::string>>(), SplitLines(CaseReport("narrow_stem")));
   // The run ended in section 6, after the two verdicts of sections 4 and 5.
-  EXPECT_EQ(j["verdicts"], (Json{{"sliding", "NG"}, {"overturning", "NG"}, {"bearing", nullptr}}));
+  EXPECT_EQ(j["verdicts"], (Json{{"sliding", "NG"},
+                                 {"overturning", "NG"},
+                                 {"bearing", nullptr},
+                                 {"stem", nullptr},
+                                 {"heel", nullptr},
+                                 {"toe", nullptr},
+                                 {"eccentricity", nullptr},
+                                 {"bearingUnclamped", nullptr},
+                                 {"all", "NG"}}));
+  EXPECT_TRUE(j["checks"]["bearing"].is_null());
+  EXPECT_EQ(r.Extended("/checks/overturning/value"), 0.02L);
   EXPECT_EQ(r.Extended("/B"), 0.17L);
 }
 

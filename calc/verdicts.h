@@ -1,0 +1,53 @@
+// Verdicts: the report's three checks, the reinforcement of each part and the checks beyond the
+// report, each with its governing value and limit.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "calc/result.h"
+
+namespace korvanel {
+
+/// One check: OK or NG with the value that decided it and its limit; empty when the run did
+/// not get there or the wall has no such part.
+struct Verdict {
+  std::optional<bool> ok;
+  Real value;  ///< the governing value (a factor, a pressure, a pitch in cm, an eccentricity)
+  Real limit;  ///< what the value is held against
+};
+
+/// Every verdict of a run; `all` is OK when every verdict that applies is OK, NG when any is NG,
+/// and empty when the run stopped before a verdict that applies.
+struct Verdicts {
+  Verdict sliding, overturning, bearing;  ///< the report's own verdicts
+  Verdict stem, heel, toe;                ///< at least one bar size gets a pitch above 10 cm
+  Verdict eccentricity;                   ///< beyond the report: e ≤ B/6
+  Verdict bearingUnclamped;               ///< beyond the report: the unclamped pressure ≤ qa
+  std::optional<bool> all;
+};
+
+/// Which verdicts `all` takes into account.
+enum class VerdictScope {
+  Everything,    ///< the report's verdicts, the reinforcement and the checks beyond the report
+  ReportChecks,  ///< only what the report itself judges, with the reinforcement
+};
+
+/// A verdict's name as JSON, the batch and the search spell it, and its member.
+struct VerdictField {
+  const char* name;
+  Verdict Verdicts::*member;
+  bool supplementary;  ///< a check beyond the report
+};
+
+/// The eight verdicts in their order: sliding, overturning, bearing, stem, heel, toe,
+/// eccentricity, bearingUnclamped.
+const std::array<VerdictField, 8>& VerdictFields();
+
+/// The verdicts of a run.
+Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope = VerdictScope::Everything);
+
+/// The limit a bar pitch must exceed, cm: the table shows "--" up to it.
+inline constexpr long double kLeastPitch = 10.0L;
+
+}  // namespace korvanel
