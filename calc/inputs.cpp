@@ -7,13 +7,22 @@ namespace korvanel {
 
 const std::vector<InputBox>& InputBoxes() {
   static const std::vector<InputBox> boxes = {
-      {"me_fai", 30.0L, "30"},    {"me_ka", 0.4L, "0.40"},    {"me_myu", 0.4L, "0.40"},
-      {"me_c", 0.0L, "0"},        {"me_gm", 17.0L, "17"},     {"me_cg", 24.0L, "24"},
-      {"me_hd", 3000.0L, "3000"}, {"me_l1", 2000.0L, "2000"}, {"me_l2", 2000.0L, "2000"},
-      {"me_l3", 300.0L, "300"},   {"me_t1", 250.0L, "250"},   {"me_t2", 250.0L, "250"},
-      {"me_t3", 250.0L, "250"},
+      {"me_fai", 30.0L, "30", "phi", "99;0;_"},       {"me_ka", 0.4L, "0.40", "ka", "\\0\\.99;1;_"},
+      {"me_myu", 0.4L, "0.40", "mu", "\\0\\.99;1;_"}, {"me_c", 0.0L, "0", "c", "99;0;_"},
+      {"me_gm", 17.0L, "17", "gamma", "99;0;_"},      {"me_cg", 24.0L, "24", "gamma-c", "99;0;_"},
+      {"me_hd", 3000.0L, "3000", "hd", "9999;0;_"},   {"me_l1", 2000.0L, "2000", "l1", "9999;0;_"},
+      {"me_l2", 2000.0L, "2000", "l2", "9999;0;_"},   {"me_l3", 300.0L, "300", "l3", "9999;0;_"},
+      {"me_t1", 250.0L, "250", "t1", "9999;0;_"},     {"me_t2", 250.0L, "250", "t2", "9999;0;_"},
+      {"me_t3", 250.0L, "250", "t3", "9999;0;_"},
   };
   return boxes;
+}
+
+const InputBox* BoxOfOption(std::string_view option) {
+  for (const InputBox& box : InputBoxes()) {
+    if (box.option == option) return &box;
+  }
+  return nullptr;
 }
 
 std::string_view StartText(std::string_view boxName) {

@@ -14,15 +14,21 @@ namespace korvanel {
 /// Box texts by box name ("me_hd", …); a box left out has its start-up text.
 using BoxTexts = std::map<std::string, std::string, std::less<>>;
 
-/// One input box: its name, its default and its start-up text.
+/// One input box: its name, its default, its start-up text, the option that names it on the
+/// command line, in records and input files, and its edit mask.
 struct InputBox {
   std::string_view name;
   long double defaultValue;
   std::string_view startText;
+  std::string_view option;
+  std::string_view editMask;
 };
 
 /// The thirteen boxes in the order they are read.
 const std::vector<InputBox>& InputBoxes();
+
+/// The box of an option name ("hd", "gamma-c", …); null for a name that is no option.
+const InputBox* BoxOfOption(std::string_view option);
 
 /// The start-up text of a box; empty for a name that is no box.
 std::string_view StartText(std::string_view boxName);

@@ -26,6 +26,25 @@ EditMask ParseEditMask(std::string_view mask) {
   return parsed;
 }
 
+bool MaskCanHold(std::string_view mask, std::string_view text) {
+  const EditMask m = ParseEditMask(mask);
+  std::size_t t = 0;
+  for (const MaskPosition& position : m.positions) {
+    if (position.fixed && !m.keepLiterals) continue;
+    if (t == text.size()) return true;
+    const char ch = text[t++];
+    const bool digit = ch >= '0' && ch <= '9';
+    if (position.fixed) {
+      if (ch != position.character) return false;
+    } else if (position.character == '0') {
+      if (!digit) return false;
+    } else if (!digit && ch != ' ') {
+      return false;
+    }
+  }
+  return t == text.size();
+}
+
 std::string MaskedBoxText(std::string_view mask, std::string_view shown) {
   const EditMask m = ParseEditMask(mask);
   auto shownAt = [&](std::size_t i) { return i < shown.size() ? shown[i] : m.blank; };

@@ -30,4 +30,9 @@ EditMask ParseEditMask(std::string_view mask);
 /// trailing empty positions are dropped then, and the other empty positions become spaces.
 std::string MaskedBoxText(std::string_view mask, std::string_view shown);
 
+/// Whether a box with `mask` can report `text`: one character per position (fixed characters
+/// included where the mask reports them), a digit where the mask asks for one, a digit or a
+/// space where it allows one, and no more characters than positions.
+bool MaskCanHold(std::string_view mask, std::string_view text);
+
 }  // namespace korvanel

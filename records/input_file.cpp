@@ -1,0 +1,58 @@
+// Loading and saving input files.
+#include "records/input_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "calc/masked_box.h"
+#include "calc/report/report_file.h"
+
+namespace korvanel {
+
+namespace {
+
+std::string Refusal(const std::string& name, const std::string& why) {
+  return "入力ファイル " + nlohmann::json(name).dump() + " を開けません。" + why + "。";
+}
+
+// What a box holds, in the words of the status line.
+std::string WhatTheBoxHolds(const InputBox& box) {
+  if (box.editMask.substr(0, 4) == "9999") return "4桁までの整数（mm）";
+  if (box.editMask.substr(0, 2) == "99") return "2桁までの整数";
+  return "「0.」と2桁までの数字";
+}
+
+}  // namespace
+
+InputRecord ParseInputFile(std::string_view text, const std::string& name) {
+  InputRecord record;
+  try {
+    record = ParseJsonRecord(text, RecordKeys{false, true});
+  } catch (const RecordError& error) {
+    throw InputFileError(Refusal(name, error.what()));
+  }
+  for (const InputBox& box : InputBoxes()) {
+    const auto found = record.boxes.find(box.name);
+    if (found == record.boxes.end() || MaskCanHold(box.editMask, found->second)) continue;
+    throw InputFileError(Refusal(name, "キー " + nlohmann::json(std::string(box.option)).dump() +
+                                           " の値 " + nlohmann::json(found->second).dump() +
+                                           " は入力欄に入りません（" + WhatTheBoxHolds(box) +
+                                           "）"));
+  }
+  return record;
+}
+
+InputRecord LoadInputFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw InputFileError(Refusal(path.string(), "ファイルが読めません"));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw InputFileError(Refusal(path.string(), "ファイルが読めません"));
+  return ParseInputFile(text, path.string());
+}
+
+void SaveInputFile(const std::filesystem::path& path, const InputRecord& record) {
+  WriteFileAtomically(path, InputFileText(record.boxes, record.title));
+}
+
+}  // namespace korvanel

@@ -1,0 +1,207 @@
+// Reading a record through the JSON library's event interface, which hands over each number's
+// literal text; writing input files with the library.
+#include "records/input_record.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+namespace korvanel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* const kTitleFields[] = {"project", "wall", "engineer", "date"};
+
+std::string Quoted(std::string_view text) { return Json(std::string(text)).dump(); }
+
+// Builds the record from the parser's events. Values inside "id" and "title" are collected as a
+// tree; every other value must be a string or a number directly under the top object.
+class RecordBuilder : public nlohmann::json_sax<Json> {
+ public:
+  RecordBuilder(InputRecord& record, RecordKeys keys) : record_(record), keys_(keys) {}
+
+  bool null() override { return Scalar(nullptr, nullptr); }
+  bool boolean(bool value) override { return Scalar(value, nullptr); }
+  bool number_integer(number_integer_t value) override {
+    const std::string text = std::to_string(value);
+    return Scalar(value, &text);
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    const std::string text = std::to_string(value);
+    return Scalar(value, &text);
+  }
+  bool number_float(number_float_t value, const string_t& text) override {
+    return Scalar(value, &text);
+  }
+  bool string(string_t& value) override { return Scalar(value, &value); }
+  bool binary(binary_t&) override { return Fail("JSONの値として読めません"); }
+
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    if (!stack_.empty()) {
+      pendingKey_ = name;
+      return true;
+    }
+    if (!seen_.insert(name).second) return Fail("キー " + Quoted(name) + " が重複しています");
+    key_ = name;
+    if ((name == "id" && keys_.id) || (name == "title" && keys_.title)) return true;
+    if (BoxOfOption(name) == nullptr) return Fail("不明なキー " + Quoted(name));
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    if (error_.empty()) error_ = "JSONとして読めません（" + std::to_string(position) + "文字目）";
+    return false;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  // A value at the top level is the record itself; one level down, a key's value.
+  bool Scalar(Json value, const std::string* literal) {
+    if (!stack_.empty()) {
+      Insert(std::move(value));
+      return true;
+    }
+    if (depth_ == 0) return Fail("JSONのオブジェクトではありません");
+    if (key_ == "id" && keys_.id) {
+      record_.id = value.dump();
+      return true;
+    }
+    if (key_ == "title" && keys_.title)
+      return Fail("キー \"title\" の値がオブジェクトではありません");
+    if (literal == nullptr) {
+      return Fail("キー " + Quoted(key_) + " の値が文字列でも数値でもありません");
+    }
+    SetBox(*literal);
+    return true;
+  }
+
+  void SetBox(const std::string& text) {
+    record_.boxes[std::string(BoxOfOption(key_)->name)] = text;
+  }
+
+  bool Open(Json container) {
+    if (depth_ == 0 && stack_.empty()) {
+      if (!container.is_object()) return Fail("JSONのオブジェクトではありません");
+      depth_ = 1;
+      return true;
+    }
+    if (stack_.empty() && !(key_ == "id" && keys_.id) && !(key_ == "title" && keys_.title)) {
+      return Fail("キー " + Quoted(key_) + " の値が文字列でも数値でもありません");
+    }
+    stack_.push_back(std::move(container));
+    keyStack_.push_back(pendingKey_);
+    return true;
+  }
+
+  bool Close() {
+    if (stack_.empty()) {
+      depth_ = 2;  // the record's object is complete
+      return true;
+    }
+    Json done = std::move(stack_.back());
+    stack_.pop_back();
+    pendingKey_ = keyStack_.back();
+    keyStack_.pop_back();
+    if (!stack_.empty()) {
+      Insert(std::move(done));
+      return true;
+    }
+    return Finish(std::move(done));
+  }
+
+  void Insert(Json value) {
+    Json& parent = stack_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+    } else {
+      parent[pendingKey_] = std::move(value);
+    }
+  }
+
+  bool Finish(Json value) {
+    if (key_ == "id") {
+      record_.id = value.dump();
+      return true;
+    }
+    if (!value.is_object()) return Fail("キー \"title\" の値がオブジェクトではありません");
+    TitleBlock title;
+    std::string* fields[] = {&title.project, &title.wall, &title.engineer, &title.date};
+    for (const auto& [name, item] : value.items()) {
+      std::size_t i = 0;
+      while (i < 4 && name != kTitleFields[i]) ++i;
+      if (i == 4) return Fail("不明なキー " + Quoted("title." + name));
+      if (!item.is_string()) {
+        return Fail("キー " + Quoted("title." + name) + " の値が文字列ではありません");
+      }
+      *fields[i] = item.get<std::string>();
+    }
+    record_.title = std::move(title);
+    return true;
+  }
+
+  bool Fail(std::string text) {
+    if (error_.empty()) error_ = std::move(text);
+    return false;
+  }
+
+  InputRecord& record_;
+  RecordKeys keys_;
+  std::vector<Json> stack_;
+  std::vector<std::string> keyStack_;
+  std::string key_;
+  std::string pendingKey_;
+  std::set<std::string> seen_;
+  int depth_ = 0;  // 0 before the record's object, 1 inside it, 2 after it
+  std::string error_;
+};
+
+}  // namespace
+
+InputRecord ParseJsonRecord(std::string_view text, RecordKeys keys) {
+  InputRecord record;
+  RecordBuilder builder(record, keys);
+  const bool ok =
+      Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, false);
+  if (!ok) {
+    throw RecordError(builder.error().empty() ? "JSONとして読めません" : builder.error());
+  }
+  return record;
+}
+
+BoxTexts CompleteBoxTexts(const BoxTexts& boxes) {
+  BoxTexts complete;
+  for (const InputBox& box : InputBoxes()) {
+    const auto found = boxes.find(box.name);
+    complete[std::string(box.name)] =
+        found != boxes.end() ? found->second : std::string(box.startText);
+  }
+  return complete;
+}
+
+std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title) {
+  Json object = Json::object();
+  const BoxTexts complete = CompleteBoxTexts(boxes);
+  // The dimensions first, as they stand on the picture of the wall, then the soil and materials.
+  for (const char* option :
+       {"hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"}) {
+    object[option] = complete.at(std::string(BoxOfOption(option)->name));
+  }
+  if (title) {
+    object["title"] = {{"project", title->project},
+                       {"wall", title->wall},
+                       {"engineer", title->engineer},
+                       {"date", title->date}};
+  }
+  return object.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+}
+
+}  // namespace korvanel

@@ -1,0 +1,165 @@
+// Records as JSON objects and CSV rows, and input files with their refusals.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "calc/masked_box.h"
+#include "records/csv_record.h"
+#include "records/input_file.h"
+#include "temp_folder.h"
+
+namespace korvanel {
+namespace {
+
+TEST(JsonRecordTest, ValuesAndErrors) {
+  struct Case {
+    const char* text;
+    BoxTexts boxes;
+    const char* id;     // compact JSON, or null for none
+    const char* error;  // or null
+  } cases[] = {
+      {R"({})", {}, nullptr, nullptr},
+      {R"({"hd":"3000","gamma-c":"24"})", {{"me_hd", "3000"}, {"me_cg", "24"}}, nullptr, nullptr},
+      // A number keeps its literal text: 0.40 is not shortened to 0.4.
+      {R"({"ka":0.40,"l1":0,"t3":1e3})",
+       {{"me_ka", "0.40"}, {"me_l1", "0"}, {"me_t3", "1e3"}},
+       nullptr,
+       nullptr},
+      {R"({"mu":" 0.5 "})", {{"me_myu", " 0.5 "}}, nullptr, nullptr},
+      {R"({"id":{"a":[1,"x",null]},"hd":"1"})", {{"me_hd", "1"}}, R"({"a":[1,"x",null]})", nullptr},
+      {R"({"id":7})", {}, "7", nullptr},
+      {R"({"hd":)", {}, nullptr, "JSONとして読めません（7文字目）"},
+      {R"([1,2])", {}, nullptr, "JSONのオブジェクトではありません"},
+      {R"("hd")", {}, nullptr, "JSONのオブジェクトではありません"},
+      {R"({"height":"3000"})", {}, nullptr, "不明なキー \"height\""},
+      {R"({"hd":true})", {}, nullptr, "キー \"hd\" の値が文字列でも数値でもありません"},
+      {R"({"hd":null})", {}, nullptr, "キー \"hd\" の値が文字列でも数値でもありません"},
+      {R"({"hd":["1"]})", {}, nullptr, "キー \"hd\" の値が文字列でも数値でもありません"},
+      {R"({"hd":"1","hd":"2"})", {}, nullptr, "キー \"hd\" が重複しています"},
+      {R"({"title":{"wall":"W1"}})", {}, nullptr, "不明なキー \"title\""},
+      {R"({} {})", {}, nullptr, "JSONとして読めません（4文字目）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (c.error) {
+      try {
+        ParseJsonRecord(c.text);
+        ADD_FAILURE() << "read";
+      } catch (const RecordError& e) {
+        EXPECT_STREQ(e.what(), c.error);
+      }
+      continue;
+    }
+    const InputRecord record = ParseJsonRecord(c.text);
+    EXPECT_EQ(record.boxes, c.boxes);
+    EXPECT_EQ(record.id, c.id ? std::optional<std::string>(c.id) : std::nullopt);
+  }
+}
+
+TEST(CsvRecordTest, Fields) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"a,b,c", {"a", "b", "c"}},
+      {"a,,c\r\n", {"a", "", "c"}},
+      {"", {""}},
+      {R"("a,b","say ""hi""",c)", {"a,b", "say \"hi\"", "c"}},
+      {"\"two\nlines\",x", {"two\nlines", "x"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCsvRecord(c.text), c.fields) << c.text;
+  EXPECT_TRUE(CsvRecordIsOpen("\"open,"));
+  EXPECT_FALSE(CsvRecordIsOpen("\"closed\","));
+  EXPECT_THROW(SplitCsvRecord("\"open"), RecordError);
+  EXPECT_THROW(SplitCsvRecord("\"a\"b"), RecordError);
+}
+
+TEST(CsvRecordTest, HeaderAndRows) {
+  const CsvColumns columns("\xEF\xBB\xBFid, hd ,ka");
+  const InputRecord record = columns.Record("w1,3500,0.35");
+  EXPECT_EQ(record.boxes, (BoxTexts{{"me_hd", "3500"}, {"me_ka", "0.35"}}));
+  EXPECT_EQ(record.id, "\"w1\"");
+  try {
+    columns.Record("w1,3500");
+    ADD_FAILURE();
+  } catch (const RecordError& e) {
+    EXPECT_STREQ(e.what(), "フィールドの数が見出しと違います（見出し3、この行2）");
+  }
+  try {
+    CsvColumns("hd,height").Record("1,2");
+    ADD_FAILURE();
+  } catch (const RecordError& e) {
+    EXPECT_STREQ(e.what(), "見出しに不明な名前 \"height\" があります");
+  }
+  EXPECT_THROW(CsvColumns("hd,hd").Record("1,2"), RecordError);
+}
+
+TEST(MaskCanHoldTest, Boxes) {
+  struct Case {
+    const char* mask;
+    const char* text;
+    bool holds;
+  } cases[] = {
+      {"9999;0;_", "3000", true},     {"9999;0;_", "", true},
+      {"9999;0;_", "3 0", true},      {"9999;0;_", "12345", false},
+      {"9999;0;_", "0.3", false},     {"9999;0;_", "-1", false},
+      {"99;0;_", "45", true},         {"99;0;_", "100", false},
+      {"\\0\\.99;1;_", "0.40", true}, {"\\0\\.99;1;_", "0.4", true},
+      {"\\0\\.99;1;_", "0.", true},   {"\\0\\.99;1;_", ".4", false},
+      {"\\0\\.99;1;_", "1", false},   {"\\0\\.99;1;_", "0.405", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskCanHold(c.mask, c.text), c.holds) << c.mask << c.text;
+}
+
+TEST(InputFileTest, SaveThenLoadKeepsEveryText) {
+  TempFolder folder;
+  InputRecord record;
+  record.boxes = {{"me_hd", "3500"}, {"me_ka", "0.35"}, {"me_l1", "0"}};
+  record.title = TitleBlock{"県道1号", "W-1", "山田", "2026-12-22"};
+  SaveInputFile(folder / "wall.json", record);
+  const InputRecord loaded = LoadInputFile(folder / "wall.json");
+  EXPECT_EQ(loaded.boxes, CompleteBoxTexts(record.boxes));
+  ASSERT_TRUE(loaded.title);
+  EXPECT_EQ(loaded.title->wall, "W-1");
+  std::ifstream in(folder / "wall.json");
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_EQ(first, "{");
+  EXPECT_EQ(second, "  \"hd\": \"3500\",");
+}
+
+TEST(InputFileTest, Refusals) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"[]", "入力ファイル \"w.json\" を開けません。JSONのオブジェクトではありません。"},
+      {R"({"id":1})", "入力ファイル \"w.json\" を開けません。不明なキー \"id\"。"},
+      {R"({"hd":"12345"})",
+       "入力ファイル \"w.json\" を開けません。キー \"hd\" の値 \"12345\" は入力欄に入りません"
+       "（4桁までの整数（mm））。"},
+      {R"({"l3":"0.3"})",
+       "入力ファイル \"w.json\" を開けません。キー \"l3\" の値 \"0.3\" は入力欄に入りません"
+       "（4桁までの整数（mm））。"},
+      {R"({"ka":"0.375"})",
+       "入力ファイル \"w.json\" を開けません。キー \"ka\" の値 \"0.375\" は入力欄に入りません"
+       "（「0.」と2桁までの数字）。"},
+      {R"({"title":{"wall":1}})",
+       "入力ファイル \"w.json\" を開けません。キー \"title.wall\" の値が文字列ではありません。"},
+      {R"({"title":{"client":"x"}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"title.client\"。"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseInputFile(c.text, "w.json");
+      ADD_FAILURE() << c.text;
+    } catch (const InputFileError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_THROW(LoadInputFile("/nonexistent/w.json"), InputFileError);
+}
+
+}  // namespace
+}  // namespace korvanel
