@@ -37,6 +37,12 @@ void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
                        const std::optional<std::string>& error) {
+  return JsonText(JsonReportObject(boxTexts, result, lines, error));
+}
+
+Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
+                      const std::vector<std::string>& lines,
+                      const std::optional<std::string>& error) {
   const CalcState& s = result.state;
   const std::vector<std::string>& messages = result.messages;
   const Verdicts verdicts = JudgeVerdicts(result);
@@ -130,7 +136,7 @@ std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
   root["messages"] = messages;
   root["error"] = error ? Json(*error) : Json(nullptr);
 
-  return JsonText(root);
+  return root;
 }
 
 }  // namespace korvanel

@@ -8,6 +8,7 @@
 
 #include "calc/inputs.h"
 #include "calc/result.h"
+#include "cli/json_tree.h"
 
 namespace korvanel {
 
@@ -16,5 +17,10 @@ namespace korvanel {
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
                        const std::optional<std::string>& error);
+
+/// The same object as a tree, for outputs that embed it.
+Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
+                      const std::vector<std::string>& lines,
+                      const std::optional<std::string>& error);
 
 }  // namespace korvanel

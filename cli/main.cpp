@@ -13,6 +13,7 @@
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/report/report_file.h"
+#include "cli/batch_command.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
 #include "tables/design_tables.h"
@@ -56,6 +57,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
+    return korvanel::RunBatchCommand(
+        argc - 1, argv + 1, [argv](const std::filesystem::path& folder) {
+          return korvanel::LoadDesignTables(folder.empty() ? ExecutableFolder(argv[0]) : folder);
+        });
+  }
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
   struct BoxOption {
@@ -113,7 +120,8 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
+      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
+            "\n");
     }
     return kTableError;
   }
@@ -148,8 +156,7 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    printed = Print(
-        korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
+    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_process.h"
 #include "golden_cases.h"
 #include "temp_folder.h"
 
@@ -33,85 +34,8 @@ namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 using Json = nlohmann::json;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::string CaseReport(const std::string& name) {
   return ReadBytes(GoldenCaseFile(name, "report.txt"));
-}
-
-struct RunResult {
-  int status = -1;  // the exit status, or 128 + the signal that ended the process
-  std::string out;
-  std::string err;
-};
-
-struct RunOptions {
-  std::optional<fs::path> cwd;
-  std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
-  std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
-};
-
-RunResult RunCli(const Args& args, const RunOptions& options = {}) {
-  TempFolder streams;
-  const std::string outPath = (streams / "stdout").string();
-  const std::string errPath = (streams / "stderr").string();
-  std::vector<std::string> argvText = {KORVANEL_CLI};
-  argvText.insert(argvText.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& text : argvText) argv.push_back(text.data());
-  argv.push_back(nullptr);
-  const std::string cwd = options.cwd ? options.cwd->string() : std::string();
-
-  const int outFd = options.stdoutFile
-                        ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
-                        : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    if (::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(126);
-    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
-    if (options.fileSizeLimit) {
-      // Ignored, SIGXFSZ turns a write past the limit into an EFBIG error.
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
-    }
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(outFd);
-  ::close(errFd);
-  ::close(inFd);
-  if (pid < 0) throw std::runtime_error("fork failed");
-  int wstatus = 0;
-  while (::waitpid(pid, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
-  }
-  RunResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  result.out = options.stdoutFile ? std::string() : ReadBytes(outPath);
-  result.err = ReadBytes(errPath);
-  return result;
 }
 
 // The options of the thirteen boxes, by box name.

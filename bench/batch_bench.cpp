@@ -1,0 +1,67 @@
+// The batch command on 200,000 walls: one worker against all, and the peak memory of a run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "cli/batch_command.h"
+#include "recording_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 200,000 walls over the dimensions that shape them, as JSON Lines.
+const fs::path& WallsFile() {
+  static const fs::path file = [] {
+    const fs::path path = fs::temp_directory_path() / "korvanel-bench-walls.jsonl";
+    std::ofstream out(path);
+    for (int i = 0; i < 200000; ++i) {
+      out << "{\"id\":" << i << ",\"hd\":\"" << 500 + i * 7 % 9000 << "\",\"l1\":\""
+          << i * 13 % 4000 << "\",\"l2\":\"" << i * 29 % 3000 << "\",\"t2\":\"" << 120 + i % 600
+          << "\",\"t3\":\"" << 200 + i % 800 << "\"}\n";
+    }
+    return path;
+  }();
+  return file;
+}
+
+void Batch(benchmark::State& state) {
+  const std::string jobs = std::to_string(state.range(0));
+  const std::string file = WallsFile().string();
+  // The records go nowhere: the benchmark measures reading, computing and formatting them.
+  std::fflush(stdout);
+  const int console = ::dup(STDOUT_FILENO);
+  const int nowhere = ::open("/dev/null", O_WRONLY);
+  ::dup2(nowhere, STDOUT_FILENO);
+  ::close(nowhere);
+  for (auto _ : state) {
+    std::string argv0 = "batch", argv1 = file, argv2 = "--jobs", argv3 = jobs;
+    char* argv[] = {argv0.data(), argv1.data(), argv2.data(), argv3.data(), nullptr};
+    const int status = korvanel::RunBatchCommand(
+        4, argv, [](const fs::path&) { return korvanel::ShippedTables(); });
+    if (status != 0) state.SkipWithError("the batch failed");
+  }
+  std::fflush(stdout);
+  ::dup2(console, STDOUT_FILENO);
+  ::close(console);
+  state.counters["walls/s"] = benchmark::Counter(200000.0 * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakRSS_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(Batch)
+    ->Arg(1)
+    ->Arg(std::min(8u, std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The output object of a batch record: status, verdicts, checks and the summary values.
+#include "cli/batch_record.h"
+
+#include "calc/calculate.h"
+#include "calc/report/report_writer.h"
+#include "calc/verdicts.h"
+#include "cli/json_report.h"
+#include "cli/json_tree.h"
+
+namespace korvanel {
+
+namespace {
+
+// Collects the report lines for --full.
+class LineCollector : public ReportSink {
+ public:
+  void ClearReport() override { lines.clear(); }
+  void AddLine(const std::string& text) override { lines.push_back(text); }
+  std::vector<std::string> lines;
+};
+
+Json ValueOrNull(bool reached, Real x) { return reached ? JsonNumber(x) : Json(nullptr); }
+
+Json SummaryValues(const CalcState& s) {
+  const bool checked = s.progress >= RunProgress::Checked;
+  const bool slab = s.progress >= RunProgress::Slab;
+  Json values = Json::object();
+  values["B"] = ValueOrNull(s.progress >= RunProgress::Inputs, s.B);
+  values["Df"] = ValueOrNull(checked, s.Df);
+  values["shape"] = checked ? Json(ShapeName(s.shape)) : Json(nullptr);
+  values["FSliding"] = ValueOrNull(s.progress >= RunProgress::Sliding, s.FSliding);
+  values["FOverturning"] = ValueOrNull(s.progress >= RunProgress::Overturning, s.FOverturning);
+  const bool bearing = s.progress >= RunProgress::Bearing;
+  values["sigmaHigh"] = ValueOrNull(bearing, s.sigmaHigh);
+  values["sigmaLow"] = ValueOrNull(bearing, s.sigmaLow);
+  values["qa"] = ValueOrNull(bearing, s.qa);
+  values["atStem"] = ValueOrNull(s.progress >= RunProgress::Stem, s.atStem);
+  values["atHeel"] = ValueOrNull(slab && s.heel.has_value(), s.heel ? s.heel->at : Real());
+  values["atToe"] = ValueOrNull(slab && s.toe.has_value(), s.toe ? s.toe->at : Real());
+  values["e"] =
+      ValueOrNull(s.supplementary.has_value(), s.supplementary ? s.supplementary->e : Real());
+  values["concreteArea"] = ValueOrNull(checked, s.concreteArea);
+  return values;
+}
+
+}  // namespace
+
+RecordSummary WriteBatchRecord(std::size_t line, std::string_view text, const CsvColumns* columns,
+                               const DesignTables& tables, bool full, std::string& out) {
+  Json object = Json::object();
+  object["record"] = static_cast<std::uint64_t>(line);
+  InputRecord record;
+  try {
+    record = columns ? columns->Record(text) : ParseJsonRecord(text);
+  } catch (const RecordError& error) {
+    object["id"] = nullptr;
+    object["status"] = "invalid";
+    object["error"] = error.what();
+    WriteJson(object, out);
+    out += '\n';
+    return {RecordStatus::Invalid, false};
+  }
+  object["id"] = record.id ? Json::parse(*record.id) : Json(nullptr);
+
+  const CalcResult result = Compute(record.boxes, tables);
+  const Verdicts verdicts = JudgeVerdicts(result);
+  RecordSummary summary;
+  switch (result.outcome) {
+    case RunOutcome::Reported:
+      object["status"] = "reported";
+      summary.status = RecordStatus::Reported;
+      break;
+    case RunOutcome::Rejected:
+      object["status"] = "rejected";
+      object["messages"] = result.messages;
+      summary.status = RecordStatus::Rejected;
+      break;
+    case RunOutcome::Failed:
+      object["status"] = "error";
+      object["error"] = result.error->text;
+      summary.status = RecordStatus::Error;
+      break;
+  }
+  summary.passes = verdicts.all == true;
+  object["verdicts"] = VerdictsJson(verdicts);
+  object["checks"] = ChecksJson(verdicts);
+  object["values"] = SummaryValues(result.state);
+  if (full) {
+    LineCollector lines;
+    WriteReport(result, tables.bars, lines);
+    const std::optional<std::string> error =
+        result.error ? std::optional<std::string>(result.error->text) : std::nullopt;
+    const Json report = JsonReportObject(record.boxes, result, lines.lines, error);
+    for (const auto& [key, value] : report.items()) {
+      if (!object.contains(key)) object[key] = value;
+    }
+  }
+  WriteJson(object, out);
+  out += '\n';
+  return summary;
+}
+
+}  // namespace korvanel

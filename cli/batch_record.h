@@ -1,0 +1,27 @@
+// One record of the batch command: read, computed and written as one line of JSON.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "records/csv_record.h"
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+/// How a record turned out, as the batch's summary counts it.
+enum class RecordStatus { Reported, Rejected, Error, Invalid };
+
+/// What the summary needs of one record.
+struct RecordSummary {
+  RecordStatus status = RecordStatus::Invalid;
+  bool passes = false;  ///< every verdict OK
+};
+
+/// Reads one record (a JSON object, or a CSV row under `columns` when given), computes it and
+/// appends its output object and a line feed to `out`. `line` is where the record starts.
+RecordSummary WriteBatchRecord(std::size_t line, std::string_view text, const CsvColumns* columns,
+                               const DesignTables& tables, bool full, std::string& out);
+
+}  // namespace korvanel

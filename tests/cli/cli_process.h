@@ -1,0 +1,105 @@
+// Running korvanel-cli as a process: arguments and standard input in; streams and status out.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace korvanel {
+
+using Args = std::vector<std::string>;
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct RunResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended the process
+  std::string out;
+  std::string err;
+};
+
+struct RunOptions {
+  std::optional<std::filesystem::path> cwd;
+  std::optional<std::string> stdinText;   // standard input holds this instead of nothing
+  std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
+  std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
+};
+
+inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
+  TempFolder streams;
+  const std::string outPath = (streams / "stdout").string();
+  const std::string errPath = (streams / "stderr").string();
+  std::vector<std::string> argvText = {KORVANEL_CLI};
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& text : argvText) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const std::string cwd = options.cwd ? options.cwd->string() : std::string();
+
+  const int outFd = options.stdoutFile
+                        ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
+                        : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string inPath = (streams / "stdin").string();
+  if (options.stdinText) WriteBytes(inPath, *options.stdinText);
+  const int inFd = ::open(options.stdinText ? inPath.c_str() : "/dev/null", O_RDONLY | O_CLOEXEC);
+  if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    if (::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(126);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+    if (options.fileSizeLimit) {
+      // Ignored, SIGXFSZ turns a write past the limit into an EFBIG error.
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(outFd);
+  ::close(errFd);
+  ::close(inFd);
+  if (pid < 0) throw std::runtime_error("fork failed");
+  int wstatus = 0;
+  while (::waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  RunResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.out = options.stdoutFile ? std::string() : ReadBytes(outPath);
+  result.err = ReadBytes(errPath);
+  return result;
+}
+
+}  // namespace korvanel
