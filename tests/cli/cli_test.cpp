@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/version.h"
 #include "golden_cases.h"
 #include "temp_folder.h"
 
@@ -62,23 +63,28 @@ struct RunResult {
 };
 
 struct RunOptions {
+  std::optional<fs::path> program;  // another copy of the program instead of the built one
   std::optional<fs::path> cwd;
   std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
   std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
+  bool stdoutPipe = false;                // standard output is kept through a pipe
 };
 
 RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   TempFolder streams;
   const std::string outPath = (streams / "stdout").string();
   const std::string errPath = (streams / "stderr").string();
-  std::vector<std::string> argvText = {KORVANEL_CLI};
+  std::vector<std::string> argvText = {options.program ? options.program->string() : KORVANEL_CLI};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& text : argvText) argv.push_back(text.data());
   argv.push_back(nullptr);
   const std::string cwd = options.cwd ? options.cwd->string() : std::string();
 
-  const int outFd = options.stdoutFile
+  int pipeFds[2] = {-1, -1};
+  if (options.stdoutPipe && ::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  const int outFd = options.stdoutPipe ? pipeFds[1]
+                    : options.stdoutFile
                         ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
                         : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -103,13 +109,23 @@ RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   ::close(errFd);
   ::close(inFd);
   if (pid < 0) throw std::runtime_error("fork failed");
+  std::string piped;
+  if (options.stdoutPipe) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      piped.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+  }
   int wstatus = 0;
   while (::waitpid(pid, &wstatus, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
   RunResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  result.out = options.stdoutFile ? std::string() : ReadBytes(outPath);
+  result.out = options.stdoutPipe ? piped : options.stdoutFile ? std::string() : ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
 }
@@ -206,6 +222,8 @@ TEST(CliTest, BoxTextsAreReadAsTheBoxWould) {
       {"--l1", " 2000\t"},  // blanks around are dropped
       {"--ka", "0.4", "--mu", "0.4"},
       {"--phi", "30", "--hd", "3000", "--gamma-c", "24"},
+      {"--l1", "2" + std::string(4932, '0')},  // too large for the extended type: the default
+      {"--l1=2" + std::string(4932, '0')},
   };
   const std::string startup = CaseReport("startup");
   for (const Args& args : cases) {
@@ -278,6 +296,44 @@ TEST(CliTest, HelpAndUsageErrors) {
   }
 }
 
+// "--name=" gives the option the empty text, which the box takes as blank: its default.
+TEST(CliTest, EmptyTextAfterTheEqualsSign) {
+  const struct {
+    Args args;
+    std::map<std::string, std::string> boxes;  // the texts the run was given
+  } cases[] = {
+      {{"--mu=", "--c=5"}, {{"me_myu", ""}, {"me_c", "5"}}},
+      {{"--c=5", "--mu="}, {{"me_myu", ""}, {"me_c", "5"}}},
+      {{"--hd=", "--l1", "0"}, {{"me_hd", ""}, {"me_l1", "0"}}},
+      {{"--tables=", "--mu="}, {{"me_myu", ""}}},
+      {{"--mu=0.3", "--ka==1"}, {{"me_myu", "0.3"}, {"me_ka", "=1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    Args args = c.args;
+    args.push_back("--json");
+    const RunResult run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << run.out;
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(json["boxes"][box], text) << box;
+  }
+  // As the last option, and the same report as the default text gives.
+  const RunResult run = RunCli({"--c=0", "--mu="});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, CaseReport("startup"));
+  // After "--" nothing is an option any more.
+  EXPECT_EQ(RunCli({"--", "--mu="}).status, 64);
+}
+
+TEST(CliTest, Version) {
+  const RunResult run = RunCli({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "korvanel-cli " KORVANEL_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(RunCli({"--help"}).out.find("--version"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------------------------
 // --tables
 
@@ -311,27 +367,29 @@ TEST(CliTablesTest, TablesFromTheGivenFolder) {
 }
 
 TEST(CliTablesTest, TableErrors) {
+  const std::string nines(5000, '9');
+  // "{}" stands for the folder of the tables.
   const struct {
     const char* name;
     std::function<void(const TableFolder&)> spoil;
     std::string err;
   } cases[] = {
       {"no at.txt", [](const TableFolder& t) { fs::remove(t / "at.txt"); },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"no huku.txt", [](const TableFolder& t) { fs::remove(t / "huku.txt"); },
-       "huku.txt file not found.\n"},
+       "huku.txt file not found. (looked for {}/huku.txt)\n"},
       {"neither",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::remove(t / "huku.txt");
        },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"at.txt is a folder",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::create_directory(t / "at.txt");
        },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"non-number", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, abc, 3.0"); },
        "'abc' は浮動小数点数ではありません\n"},
       {"missing field", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, 0.7133"); },
@@ -344,6 +402,21 @@ TEST(CliTablesTest, TableErrors) {
          WriteBytes(t / "huku.txt", text);
        },
        "リストのインデックスが範囲を超えています (0)\n"},
+      // A factor too large for the extended type is no factor of 0.
+      {"factor of 5000 nines",
+       [&nines](const TableFolder& t) {
+         std::vector<std::string> lines = SplitLines(ReadBytes(t / "huku.txt"));
+         lines[30] = "30, " + nines + ", 7.5, 12.6";
+         std::string text;
+         for (const std::string& line : lines) text += line + "\n";
+         WriteBytes(t / "huku.txt", text);
+       },
+       "'" + nines + "' は浮動小数点数ではありません\n"},
+      {"bar area of 2e4932",
+       [](const TableFolder& t) {
+         t.ReplaceFirstBarLine("D10, 2" + std::string(4932, '0') + ", 3.0");
+       },
+       "'2" + std::string(4932, '0') + "' は浮動小数点数ではありません\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -353,12 +426,50 @@ TEST(CliTablesTest, TableErrors) {
     const RunResult run = RunCli({"--tables", tables.path().string(), "--t1", "100"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.err);
+    std::string err = c.err;
+    if (const auto at = err.find("{}"); at != std::string::npos) {
+      err.replace(at, 2, tables.path().string());
+    }
+    EXPECT_EQ(run.err, err);
   }
-  const RunResult run =
-      RunCli({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
+  const fs::path none = fs::temp_directory_path() / "korvanel-none";
+  const RunResult run = RunCli({"--tables", none.string()});
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "at.txt file not found.\n");
+  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (none / "at.txt").string() + ")\n");
+}
+
+// The program copied into an installed layout, PREFIX/bin with the tables in
+// PREFIX/share/korvanel, finds them there; tables beside it come first.
+TEST(CliTablesTest, InstalledLayout) {
+  TempFolder prefix;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/korvanel");
+  const fs::path program = prefix / "bin/korvanel-cli";
+  fs::copy_file(KORVANEL_CLI, program);
+  RunOptions options;
+  options.program = program;
+
+  RunResult run = RunCli({}, options);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (prefix / "bin/at.txt").string() +
+                         ", " + (prefix / "share/korvanel/at.txt").string() + ")\n");
+
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / name, prefix / "share/korvanel" / name);
+  }
+  run = RunCli({}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, CaseReport("startup"));
+
+  // The user's own bar table beside the program wins over the installed one.
+  std::vector<std::string> bars = SplitLines(ReadBytes(fs::path(KORVANEL_DATA_DIR) / "at.txt"));
+  bars[0] = "\x93S10, 0.7133, 3.0";  // "鉄10" in CP932
+  std::string text;
+  for (const std::string& line : bars) text += line + "\n";
+  WriteBytes(prefix / "bin/at.txt", text);
+  run = RunCli({}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("│   鉄10│"), std::string::npos);
 }
 
 TEST(CliTablesTest, NameThatIsNotCp932EndsWithStatus3) {
@@ -491,6 +602,49 @@ TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
   ExpectReportFile(ReadBytes(folder / "target.txt"),
                    ReadBytes(GoldenCaseFile("startup", "report.txt")));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
+}
+
+// What is not a regular file is written to, never replaced by a renamed file; a folder and a
+// read-only file are refused with the file error.
+TEST(CliOutputTest, TargetsThatAreNoPlainFile) {
+  TempFolder folder;
+  const fs::path readOnly = folder / "read-only.txt";
+  WriteBytes(readOnly, "old report\r\n");
+  fs::permissions(readOnly, static_cast<fs::perms>(0444));
+  const struct {
+    fs::path target;
+    int status;
+  } cases[] = {
+      {"/dev/null", 0},
+      {folder.path(), 4},
+      {readOnly, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.string());
+    const RunResult run = RunCli({"--output", c.target.string()});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      const std::string start = "ファイル \"" + c.target.string() + "\" を作成できません。";
+      EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+      EXPECT_GT(run.err.size(), start.size() + 1) << "no reason given";
+    }
+  }
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+  EXPECT_EQ(ReadBytes(readOnly), "old report\r\n");
+  EXPECT_EQ(fs::status(readOnly).permissions(), static_cast<fs::perms>(0444));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"read-only.txt"});
+}
+
+TEST(CliOutputTest, StandardOutputAsTheFileIntoAPipe) {
+  RunOptions options;
+  options.stdoutPipe = true;
+  const RunResult run = RunCli({"--output", "/dev/stdout", "--l1", "0"}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ExpectReportFile(run.out, CaseReport("toe_only"));
 }
 
 TEST(CliOutputTest, StandardOutputThatCannotBeWritten) {
@@ -671,7 +825,9 @@ TEST(CliJsonTest, FailedChecks) {
 TEST(CliJsonTest, TableErrorGivesTheErrorAndNoValues) {
   const JsonRun r = RunJson({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
   EXPECT_EQ(r.run.status, 3);
-  EXPECT_EQ(r.json["error"], "at.txt file not found.");
+  EXPECT_EQ(r.json["error"], "at.txt file not found. (looked for " +
+                                 (fs::temp_directory_path() / "korvanel-none" / "at.txt").string() +
+                                 ")");
   EXPECT_TRUE(r.json["lines"].empty());
   EXPECT_TRUE(r.json["B"].is_null());
   EXPECT_TRUE(r.json["state"]["sumW"].is_null());
