@@ -195,7 +195,7 @@ std::string FormatFixed(Real x, int width, int decimals) {
   std::string body;
   bool allZero = true;
   if (d.zero) {
-    body = "0";
+    body += '0';
     if (decimals > 0) {
       body += '.';
       body.append(static_cast<std::size_t>(decimals), '0');
@@ -266,7 +266,7 @@ std::string Shortest(Real x) {
         body.append(kept, static_cast<std::size_t>(intCount));
       }
     } else {
-      body = "0.";
+      body += "0.";
       body.append(static_cast<std::size_t>(-intCount), '0');
       body += kept;
     }
