@@ -13,6 +13,7 @@
 #include "calc/errors.h"
 #include "tables/comma_text.h"
 #include "temp_folder.h"
+#include "utf8_text.h"
 
 namespace korvanel {
 namespace {
@@ -255,24 +256,6 @@ TEST(LoadDesignTablesTest, MalformedTables) {
       EXPECT_EQ(std::string(e.what()), c.text);
     }
   }
-}
-
-bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0u) != 0x80u) return false;
-    }
-    i += length;
-  }
-  return true;
 }
 
 // Every failure of a load must be a TableError: that is what keeps a bad table from a run.
