@@ -111,10 +111,7 @@ std::filesystem::path ProgramFolder(const std::filesystem::path& programFile) {
 }
 
 std::vector<std::filesystem::path> TableFolders(const std::filesystem::path& programFolder) {
-  const std::filesystem::path shared =
-      (programFolder / ".." / "share" / "korvanel").lexically_normal();
-  if (shared == programFolder.lexically_normal()) return {programFolder};
-  return {programFolder, shared};
+  return {programFolder, (programFolder / ".." / "share" / "korvanel").lexically_normal()};
 }
 
 BarTable ReadBarTable(std::istream& in) {
