@@ -1,5 +1,6 @@
 // korvanel-cli as a user runs it: arguments in; streams, files and exit status out.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +70,7 @@ struct RunOptions {
   std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
   std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
   bool stdoutPipe = false;                // standard output is kept through a pipe
+  std::optional<uid_t> user;              // root runs the program as this user and group
 };
 
 RunResult RunCli(const Args& args, const RunOptions& options = {}) {
@@ -101,6 +104,12 @@ RunResult RunCli(const Args& args, const RunOptions& options = {}) {
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    if (options.user && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(*options.user) != 0 ||
+          ::setuid(*options.user) != 0) {
+        ::_exit(126);
+      }
     }
     ::execv(argv[0], argv.data());
     ::_exit(127);
@@ -657,23 +666,36 @@ TEST(CliOutputTest, StandardOutputThatCannotBeWritten) {
   }
 }
 
+// A folder that refuses new files. Root may write into any folder, so as root the program
+// runs as the user nobody, who owns the file but not the folder.
 TEST(CliOutputTest, UnwritableFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes into a 0555 folder anyway; "
-                    "WriteFailingMidwayLeavesTheOldFile covers a failing write for root";
-  }
+  constexpr uid_t kNobody = 65534;
   TempFolder folder;
+  fs::permissions(folder.path(), static_cast<fs::perms>(0755));
+  // A copy of the program and its tables that any user may run.
+  fs::create_directory(folder / "bin");
+  fs::copy_file(KORVANEL_CLI, folder / "bin/korvanel-cli");
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / name, folder / "bin" / name);
+  }
   fs::create_directory(folder / "locked");
   const fs::path file = folder / "locked" / "report.txt";
   WriteBytes(file, "old report\r\n");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+  }
   fs::permissions(folder / "locked", static_cast<fs::perms>(0555));
-  const RunResult run = RunCli({"--output", file.string()});
+  RunOptions options;
+  options.program = folder / "bin/korvanel-cli";
+  options.user = kNobody;
+  const RunResult run = RunCli({"--output", file.string()}, options);
   fs::permissions(folder / "locked", static_cast<fs::perms>(0755));
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out, "");
-  const std::string start = "ファイル \"" + file.string() + "\" を作成できません。";
-  EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+  EXPECT_EQ(run.err,
+            "ファイル \"" + file.string() + "\" を作成できません。" + std::strerror(EACCES) + "\n");
   EXPECT_EQ(ReadBytes(file), "old report\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"bin", "locked"}));
 }
 
 // ---------------------------------------------------------------------------------------------
