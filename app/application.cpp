@@ -25,8 +25,9 @@ void InitializeApplication() {
   }
 }
 
-std::filesystem::path ProgramTablesFolder() {
-  return ProgramFolder(QFile::encodeName(QApplication::applicationFilePath()).toStdString());
+std::vector<std::filesystem::path> ProgramTableFolders() {
+  return TableFolders(
+      ProgramFolder(QFile::encodeName(QApplication::applicationFilePath()).toStdString()));
 }
 
 }  // namespace korvanel

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <vector>
 
 namespace korvanel {
 
@@ -12,7 +13,8 @@ inline const QString kApplicationTitle = QStringLiteral("Korvanel");
 /// Sets the application's title and icon; call once after creating the QApplication.
 void InitializeApplication();
 
-/// The folder of the running program file, where the table files lie.
-std::filesystem::path ProgramTablesFolder();
+/// The folders where the table files are looked for: beside the running program file, then
+/// in ../share/korvanel beside it.
+std::vector<std::filesystem::path> ProgramTableFolders();
 
 }  // namespace korvanel

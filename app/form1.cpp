@@ -151,8 +151,8 @@ QPushButton* CreateButton(const char* name, QRect geometry, const char* caption,
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path tablesFolder, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), tablesFolder_(std::move(tablesFolder)), dialogs_(dialogs) {
+TForm1::TForm1(std::vector<std::filesystem::path> tableFolders, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), tableFolders_(std::move(tableFolders)), dialogs_(dialogs) {
   SetUpWindow();
   CreateLabels();
   CreatePanel();
@@ -247,7 +247,7 @@ void TForm1::SetTabOrder() {
 
 void TForm1::FormCreate() {
   try {
-    tables_ = LoadDesignTables(tablesFolder_);
+    tables_ = LoadDesignTables(tableFolders_);
   } catch (const MissingTableError& error) {
     dialogs_.ShowMessage(this, QString::fromUtf8(error.what()));
     setEnabled(false);

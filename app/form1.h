@@ -30,8 +30,10 @@ class TForm1 : public QWidget, private Host {
   Q_OBJECT
 
  public:
-  /// Builds the window and loads the tables from `tablesFolder`, the program's folder.
-  TForm1(std::filesystem::path tablesFolder, Dialogs& dialogs, QWidget* parent = nullptr);
+  /// Builds the window and loads the tables, each file from the first of `tableFolders`
+  /// that holds it.
+  TForm1(std::vector<std::filesystem::path> tableFolders, Dialogs& dialogs,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
   /// Whether both tables were loaded; if not, the user was told and the window is disabled.
@@ -66,7 +68,7 @@ class TForm1 : public QWidget, private Host {
   void ShowError(const QString& text);
   QFileDialog& SaveDialog1();
 
-  std::filesystem::path tablesFolder_;
+  std::vector<std::filesystem::path> tableFolders_;
   Dialogs& dialogs_;
   std::optional<DesignTables> tables_;  ///< empty when the load failed
   QString lastSaveName_;

@@ -1,8 +1,10 @@
 // The number reader: the digits as one whole number, then one rounded division by 10^k.
 #include "calc/number_parser.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace korvanel {
@@ -18,6 +20,15 @@ bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // 10^k for 0 <= k <= 27 is exact in the 64-bit significand.
 constexpr int kExactPowers = 27;
+
+// An exponent is read up to this magnitude and held there: any text the reader can be given
+// is far shorter than this, so a held exponent still decides overflow or underflow rightly.
+constexpr long long kExponentLimit = 100'000'000'000'000'000LL;
+
+// Decimal exponents of the largest finite extended value (about 1.19e4932) and of the
+// smallest subnormal one (about 3.65e-4951).
+constexpr long long kLargestExponent = 4932;
+constexpr long long kSmallestExponent = -4951;
 
 long double PowerOfTen(int k) {
   long double p = 1.0L;
@@ -47,7 +58,7 @@ std::optional<Real> ParseNumber(std::string_view text) {
     digits += text[i++];
     mantissaSeen = true;
   }
-  int fractionDigits = 0;
+  std::size_t fractionDigits = 0;
   if (i < text.size() && text[i] == '.') {
     mantissaSeen = true;
     ++i;
@@ -57,7 +68,7 @@ std::optional<Real> ParseNumber(std::string_view text) {
     }
   }
   if (!mantissaSeen) return std::nullopt;
-  long exponent = 0;
+  long long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     bool negativeExponent = false;
@@ -67,7 +78,8 @@ std::optional<Real> ParseNumber(std::string_view text) {
     }
     if (i >= text.size() || !IsDigit(text[i])) return std::nullopt;
     while (i < text.size() && IsDigit(text[i])) {
-      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+      exponent = exponent * 10 + (text[i] - '0');
+      if (exponent > kExponentLimit) exponent = kExponentLimit;
       ++i;
     }
     if (negativeExponent) exponent = -exponent;
@@ -77,24 +89,30 @@ std::optional<Real> ParseNumber(std::string_view text) {
   const std::size_t firstNonZero = digits.find_first_not_of('0');
   const std::string significant =
       firstNonZero == std::string::npos ? std::string() : digits.substr(firstNonZero);
-  const long scale = static_cast<long>(fractionDigits) - exponent;  // value = N / 10^scale
+  // value = N * 10^power, N the whole number of the significant digits
+  const long long power = exponent - static_cast<long long>(fractionDigits);
   long double value = 0.0L;
   if (significant.empty()) {
     value = 0.0L;
-  } else if (significant.size() <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+  } else if (significant.size() <= 19 && power >= -kExactPowers && power <= kExactPowers) {
     std::uint64_t whole = 0;
     for (char ch : significant) whole = whole * 10u + static_cast<unsigned>(ch - '0');
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
-    value = scale >= 0 ? n / PowerOfTen(static_cast<int>(scale))
-                       : n * PowerOfTen(static_cast<int>(-scale));
+    value = power <= 0 ? n / PowerOfTen(static_cast<int>(-power))
+                       : n * PowerOfTen(static_cast<int>(power));
   } else {
-    // Longer texts than the boxes can hold: the same nearest value, by the library.
-    const std::string normalized = significant + "e" + std::to_string(-scale);
-    const auto result =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-      if (scale < 0) return std::nullopt;
-      value = 0.0L;
+    // The decimal exponent of the first significant digit tells overflow and underflow
+    // apart however long the text; only the border cases go to the library.
+    const long long magnitude = static_cast<long long>(significant.size()) - 1 + power;
+    if (magnitude > kLargestExponent) return std::nullopt;
+    if (magnitude >= kSmallestExponent - 1) {
+      // Longer texts than the boxes can hold: the same nearest value, by the library. The
+      // text has no decimal separator, so the locale cannot change how it reads.
+      const std::string normalized = significant + "e" + std::to_string(power);
+      errno = 0;
+      value = std::strtold(normalized.c_str(), nullptr);
+      // ERANGE with a finite value is an underflow: the nearest subnormal value or zero.
+      if (errno == ERANGE && std::isinf(value)) return std::nullopt;
     }
   }
   if (std::isinf(value)) return std::nullopt;

@@ -2,17 +2,21 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/report/report_file.h"
+#include "calc/version.h"
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
@@ -39,6 +43,26 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
   return korvanel::ProgramFolder(std::filesystem::absolute(argv0, error));
 }
 
+// "--name=" with nothing after the "=" becomes "--name" and an empty text, which the option
+// takes as its value; left as it is, the parser would take the next argument instead.
+std::vector<std::string> SplitEmptyValues(int argc, char** argv,
+                                          const std::set<std::string>& valueOptions) {
+  std::vector<std::string> args;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") options = false;
+    if (options && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
+        arg.find('=') == arg.size() - 1 && valueOptions.count(arg.substr(0, arg.size() - 1))) {
+      args.push_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.push_back(arg);
+    }
+  }
+  return args;
+}
+
 // Writes to standard output; false when it could not take the text (a full disk, a closed pipe).
 bool Print(const std::string& text) {
   std::cout << text << std::flush;
@@ -60,7 +84,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
     return korvanel::RunBatchCommand(
         argc - 1, argv + 1, [argv](const std::filesystem::path& folder) {
-          return korvanel::LoadDesignTables(folder.empty() ? ExecutableFolder(argv[0]) : folder);
+          return korvanel::LoadDesignTables(folder.empty()
+                                                ? korvanel::TableFolders(ExecutableFolder(argv[0]))
+                                                : std::vector<std::filesystem::path>{folder});
         });
   }
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
@@ -86,9 +112,11 @@ int main(int argc, char** argv) {
       {"--mu", "me_myu", "base friction coefficient"},
   };
   std::map<std::string, std::optional<std::string>> given;
+  std::set<std::string> valueOptions = {"--tables", "--output"};
   for (const BoxOption& option : boxOptions) {
     app.add_option(option.option, given[option.box],
                    std::string(option.help) + "; the text the box would hold");
+    valueOptions.insert(option.option);
   }
   std::string tablesFolder;
   std::string outputFile;
@@ -97,15 +125,26 @@ int main(int argc, char** argv) {
                  "folder of at.txt and huku.txt (default: beside the program)");
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
   app.add_flag("--json", json, "print one JSON object with every value of the run");
+  bool version = false;
+  app.add_flag("--version", version, "print the program's version");
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = SplitEmptyValues(argc, argv, valueOptions);
+    std::reverse(args.begin(), args.end());  // the parser takes them from the back
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kOk;
   } catch (const CLI::ParseError& e) {
     std::cerr << "korvanel-cli: " << e.what() << " (see --help)\n";
     return kUsage;
+  }
+  if (version) {
+    if (!Print("korvanel-cli " KORVANEL_VERSION "\n")) {
+      std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(errno) << '\n';
+      return kFileError;
+    }
+    return kOk;
   }
 
   std::map<std::string, std::string, std::less<>> boxTexts;
@@ -115,8 +154,9 @@ int main(int argc, char** argv) {
 
   korvanel::DesignTables tables;
   try {
-    tables = korvanel::LoadDesignTables(tablesFolder.empty() ? ExecutableFolder(argv[0])
-                                                             : std::filesystem::path(tablesFolder));
+    tables = korvanel::LoadDesignTables(tablesFolder.empty()
+                                            ? korvanel::TableFolders(ExecutableFolder(argv[0]))
+                                            : std::vector<std::filesystem::path>{tablesFolder});
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {

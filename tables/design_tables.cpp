@@ -46,10 +46,7 @@ class Fields {
 // A table file read line by line, only as far as needed; a line past the end reads as empty.
 class TableReader {
  public:
-  TableReader(const std::filesystem::path& file, const std::string& name)
-      : in_(file, std::ios::binary), name_(name) {
-    if (!in_) throw TableError(name + " を開けません");
-  }
+  TableReader(std::istream& in, const std::string& name) : in_(in), name_(name) {}
 
   Fields NextLine() {
     std::string line;
@@ -62,7 +59,7 @@ class TableReader {
   }
 
  private:
-  std::ifstream in_;
+  std::istream& in_;
   std::string name_;
 };
 
@@ -84,36 +81,78 @@ Real Lookup(const BearingFactorTable& table, Real phi, int column) {
   return table.fnn[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)];
 }
 
+// The file `name` in the first folder that holds it; a missing one names every place looked.
+std::filesystem::path FindTable(const std::vector<std::filesystem::path>& folders,
+                                const std::string& name) {
+  std::string lookedFor;
+  for (const std::filesystem::path& folder : folders) {
+    const std::filesystem::path file = folder / name;
+    if (IsFile(file)) return file;
+    if (!lookedFor.empty()) lookedFor += ", ";
+    lookedFor += file.string();
+  }
+  std::string text = name;
+  text += " file not found. (looked for ";
+  text += lookedFor;
+  text += ')';
+  throw MissingTableError(text);
+}
+
+std::ifstream OpenTable(const std::filesystem::path& file, const std::string& name) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw TableError(name + " を開けません");
+  return in;
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder(const std::filesystem::path& programFile) {
   return programFile.parent_path();
 }
 
-DesignTables LoadDesignTables(const std::filesystem::path& folder) {
-  const std::filesystem::path barFile = folder / "at.txt";
-  const std::filesystem::path factorFile = folder / "huku.txt";
-  if (!IsFile(barFile)) throw MissingTableError("at.txt file not found.");
-  if (!IsFile(factorFile)) throw MissingTableError("huku.txt file not found.");
+std::vector<std::filesystem::path> TableFolders(const std::filesystem::path& programFolder) {
+  return {programFolder, (programFolder / ".." / "share" / "korvanel").lexically_normal()};
+}
 
+BarTable ReadBarTable(std::istream& in) {
+  BarTable bars;
+  TableReader reader(in, "at.txt");
+  for (std::size_t i = 0; i < 5; ++i) {
+    const Fields fields = reader.NextLine();
+    bars.atcm1[i] = fields.Text(0);
+    bars.atcm[i][0] = fields.Number(1);
+    bars.atcm[i][1] = fields.Number(2);
+  }
+  return bars;
+}
+
+BearingFactorTable ReadFactorTable(std::istream& in) {
+  BearingFactorTable factors;
+  TableReader reader(in, "huku.txt");
+  for (std::size_t i = 0; i < 41; ++i) {
+    const Fields fields = reader.NextLine();
+    for (std::size_t k = 0; k < 4; ++k) factors.fnn[i][k] = fields.Number(k);
+  }
+  return factors;
+}
+
+DesignTables LoadDesignTables(const std::vector<std::filesystem::path>& folders) {
   DesignTables tables;
+  tables.barFile = FindTable(folders, "at.txt");
+  tables.factorFile = FindTable(folders, "huku.txt");
   {
-    TableReader reader(barFile, "at.txt");
-    for (std::size_t i = 0; i < 5; ++i) {
-      const Fields fields = reader.NextLine();
-      tables.bars.atcm1[i] = fields.Text(0);
-      tables.bars.atcm[i][0] = fields.Number(1);
-      tables.bars.atcm[i][1] = fields.Number(2);
-    }
+    std::ifstream in = OpenTable(tables.barFile, "at.txt");
+    tables.bars = ReadBarTable(in);
   }
   {
-    TableReader reader(factorFile, "huku.txt");
-    for (std::size_t i = 0; i < 41; ++i) {
-      const Fields fields = reader.NextLine();
-      for (std::size_t k = 0; k < 4; ++k) tables.factors.fnn[i][k] = fields.Number(k);
-    }
+    std::ifstream in = OpenTable(tables.factorFile, "huku.txt");
+    tables.factors = ReadFactorTable(in);
   }
   return tables;
+}
+
+DesignTables LoadDesignTables(const std::filesystem::path& folder) {
+  return LoadDesignTables(std::vector<std::filesystem::path>{folder});
 }
 
 Real LookupNc(const BearingFactorTable& table, Real phi) { return Lookup(table, phi, 1); }

@@ -40,7 +40,7 @@ void WindowBench::startToWindowShown() {
   static bool started = false;
   if (!started) {
     started = true;
-    korvanel::TForm1 form(BenchTablesFolder(), dialogs_);
+    korvanel::TForm1 form({BenchTablesFolder()}, dialogs_);
     QVERIFY(form.TablesLoaded());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -49,14 +49,14 @@ void WindowBench::startToWindowShown() {
           std::chrono::duration<double, std::milli>(first).count());
   }
   QBENCHMARK {
-    korvanel::TForm1 form(BenchTablesFolder(), dialogs_);
+    korvanel::TForm1 form({BenchTablesFolder()}, dialogs_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
 }
 
 void WindowBench::clickToWholeReport() {
-  korvanel::TForm1 form(BenchTablesFolder(), dialogs_);
+  korvanel::TForm1 form({BenchTablesFolder()}, dialogs_);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   auto* button1 = form.findChild<QPushButton*>("Button1");

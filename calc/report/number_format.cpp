@@ -195,8 +195,11 @@ std::string FormatFixed(Real x, int width, int decimals) {
   std::string body;
   bool allZero = true;
   if (d.zero) {
-    body = "0";
-    if (decimals > 0) body += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    body += '0';
+    if (decimals > 0) {
+      body += '.';
+      body.append(static_cast<std::size_t>(decimals), '0');
+    }
   } else {
     const int integerDigits = d.exponent + 1;
     int exponent = 0;
@@ -215,7 +218,10 @@ std::string FormatFixed(Real x, int width, int decimals) {
     }
     fracPart.resize(static_cast<std::size_t>(decimals), '0');
     body = intPart;
-    if (decimals > 0) body += "." + fracPart;
+    if (decimals > 0) {
+      body += '.';
+      body += fracPart;
+    }
   }
   if (d.negative && !d.zero && !allZero) body.insert(body.begin(), '-');
   if (static_cast<int>(body.size()) < width) {
@@ -252,17 +258,24 @@ std::string Shortest(Real x) {
     const int intCount = exponent + 1;
     if (intCount > 0) {
       if (static_cast<int>(kept.size()) <= intCount) {
-        body = kept + std::string(static_cast<std::size_t>(intCount) - kept.size(), '0');
+        body = kept;
+        body.append(static_cast<std::size_t>(intCount) - kept.size(), '0');
       } else {
-        body = kept.substr(0, static_cast<std::size_t>(intCount)) + "." +
-               kept.substr(static_cast<std::size_t>(intCount));
+        body.assign(kept, 0, static_cast<std::size_t>(intCount));
+        body += '.';
+        body.append(kept, static_cast<std::size_t>(intCount));
       }
     } else {
-      body = "0." + std::string(static_cast<std::size_t>(-intCount), '0') + kept;
+      body += "0.";
+      body.append(static_cast<std::size_t>(-intCount), '0');
+      body += kept;
     }
   } else {
     body = kept.substr(0, 1);
-    if (kept.size() > 1) body += "." + kept.substr(1);
+    if (kept.size() > 1) {
+      body += '.';
+      body.append(kept, 1);
+    }
     body += exponent < 0 ? "E-" : "E+";
     body += std::to_string(std::abs(exponent));
   }

@@ -2,11 +2,13 @@
 #include "calc/report/report_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "calc/code_page.h"
 #include "calc/errors.h"
@@ -15,16 +17,30 @@ namespace korvanel {
 
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-  throw FileError("ファイル \"" + path.string() + "\" を作成できません。" + std::strerror(error));
+[[noreturn]] void Fail(const std::filesystem::path& path, const std::string& reason) {
+  std::string text = "ファイル \"";
+  text += path.string();
+  text += "\" を作成できません。";
+  text += reason;
+  throw FileError(text);
 }
 
-mode_t ModeFor(const std::filesystem::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+[[noreturn]] void FailWith(const std::filesystem::path& path, int error) {
+  Fail(path, std::strerror(error));
+}
+
+// The umask, read without setting it: setting it even for a moment would change the mode
+// of a file that another thread creates meanwhile.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Umask:", 0) == 0) {
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+  }
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mask;
 }
 
 // The file a name stands for: a symbolic link is followed, so that saving through it
@@ -38,52 +54,130 @@ std::filesystem::path FileBehind(const std::filesystem::path& path) {
     if (error) return target;
     target = link.is_absolute() ? link : target.parent_path() / link;
   }
-  Fail(path, ELOOP);
+  FailWith(path, ELOOP);
+}
+
+// Writes all of `bytes`, after a signal and after a partial write too; 0 or the error.
+int WriteAll(const FileCalls& calls, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = calls.writeBytes(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// A pipe or a device: renaming a file over it would replace the node itself.
+void WriteInPlace(const std::filesystem::path& path, std::string_view bytes,
+                  const FileCalls& calls) {
+  const int fd = calls.openPath(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) FailWith(path, errno);
+  const int error = WriteAll(calls, fd, bytes);
+  if (error != 0) {
+    calls.closeFile(fd);
+    FailWith(path, error);
+  }
+  if (calls.closeFile(fd) != 0) FailWith(path, errno);
+}
+
+// The rename is only lasting once the folder that holds the new entry is on the disk too.
+void SyncFolder(const std::filesystem::path& path, const std::filesystem::path& folder,
+                const FileCalls& calls) {
+  const int fd = calls.openPath(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) FailWith(path, errno);
+  // EINVAL: a file system that has nothing to sync for a folder.
+  if (calls.syncFile(fd) != 0 && errno != EINVAL) {
+    const int error = errno;
+    calls.closeFile(fd);
+    FailWith(path, error);
+  }
+  calls.closeFile(fd);
+}
+
+// Writes a temporary file beside `target` and renames it over `target`; `old` is the file
+// replaced, or null for a new one.
+void ReplaceFile(const std::filesystem::path& path, const std::filesystem::path& target,
+                 std::string_view bytes, const struct stat* old, const FileCalls& calls) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temporary = folder.string();
+  if (temporary.back() != '/') temporary += '/';
+  temporary += '.';
+  temporary += target.filename().string();
+  temporary += ".XXXXXX";
+  const int fd = calls.makeTemporary(temporary.data());
+  if (fd < 0) FailWith(path, errno);
+  auto abandon = [&](int error) {
+    calls.closeFile(fd);
+    calls.removePath(temporary.c_str());
+    FailWith(path, error);
+  };
+  if (const int error = WriteAll(calls, fd, bytes); error != 0) abandon(error);
+  if (old != nullptr && (old->st_uid != ::geteuid() || old->st_gid != ::getegid())) {
+    // Root saving over a user's file leaves it the user's. Anyone else may be refused; the
+    // file then becomes the saver's, as a new one would.
+    calls.changeOwner(fd, old->st_uid, old->st_gid);
+  }
+  const mode_t mode = old != nullptr ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
+  if (calls.changeMode(fd, mode) != 0) abandon(errno);
+  if (calls.syncFile(fd) != 0) abandon(errno);
+  if (calls.closeFile(fd) != 0) {
+    const int error = errno;
+    calls.removePath(temporary.c_str());
+    FailWith(path, error);
+  }
+  if (calls.renamePath(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    calls.removePath(temporary.c_str());
+    FailWith(path, error);
+  }
+  SyncFolder(path, folder, calls);
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path target = FileBehind(path);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
+FileCalls::FileCalls()
+    : statPath([](const char* path, struct stat* info) { return ::stat(path, info); }),
+      checkWritable([](const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }),
+      makeTemporary([](char* pattern) { return ::mkostemp(pattern, O_CLOEXEC); }),
+      openPath([](const char* path, int flags) { return ::open(path, flags); }),
+      writeBytes(::write),
+      changeOwner(::fchown),
+      changeMode(::fchmod),
+      syncFile(::fsync),
+      closeFile(::close),
+      renamePath(::rename),
+      removePath(::unlink) {}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const FileCalls& calls) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail(path, EISDIR);
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Fail(path, errno);
-  auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    Fail(path, error);
-  };
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      abandon(errno);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fchmod(fd, ModeFor(target)) != 0) abandon(errno);
-  if (::fsync(fd) != 0) abandon(errno);
-  if (::close(fd) != 0) {
+  if (calls.statPath(path.c_str(), &info) != 0) {
     const int error = errno;
-    ::unlink(temporary.c_str());
-    Fail(path, error);
+    if (error != ENOENT) FailWith(path, error);
+    ReplaceFile(path, FileBehind(path), bytes, nullptr, calls);  // a new file
+    return;
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    Fail(path, error);
+  if (S_ISDIR(info.st_mode)) FailWith(path, EISDIR);
+  if (S_ISBLK(info.st_mode)) Fail(path, "ブロックデバイスには保存できません");
+  if (!S_ISREG(info.st_mode)) {
+    WriteInPlace(path, bytes, calls);
+    return;
   }
+  // A rename asks only the folder's permission; the file's own is asked here. A file that
+  // nobody may write is refused to root as well.
+  if ((info.st_mode & 0222) == 0) FailWith(path, EACCES);
+  if (calls.checkWritable(path.c_str()) != 0) FailWith(path, errno);
+  ReplaceFile(path, FileBehind(path), bytes, &info, calls);
 }
 
-void SaveReport(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  WriteFileAtomically(path, LinesToAnsi(lines));
+void SaveReport(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                const FileCalls& calls) {
+  WriteFileAtomically(path, LinesToAnsi(lines), calls);
 }
 
 }  // namespace korvanel

@@ -114,7 +114,7 @@ void WindowDialogsTest::boxes() {
 void WindowDialogsTest::saveAddsTheSuffix() {
   QTemporaryDir folder;
   korvanel::QtDialogs dialogs;
-  korvanel::TForm1 form(korvanel::ProgramTablesFolder(), dialogs);
+  korvanel::TForm1 form(korvanel::ProgramTableFolders(), dialogs);
   auto* button2 = form.findChild<QPushButton*>("Button2");
   QStringList filters;
   WhenModal([&](QWidget* modal) {
@@ -147,7 +147,7 @@ void WindowDialogsTest::saveAsksBeforeOverwriting() {
   QVERIFY(existing.write("old") == 3);
   existing.close();
   korvanel::QtDialogs dialogs;
-  korvanel::TForm1 form(korvanel::ProgramTablesFolder(), dialogs);
+  korvanel::TForm1 form(korvanel::ProgramTableFolders(), dialogs);
 
   // Declining the question keeps the dialog open and the file as it was.
   QMessageBox::StandardButtons offered;

@@ -46,7 +46,7 @@ std::filesystem::path TablesFolder() {
 }
 
 Window::Window(const std::filesystem::path& tablesFolder)
-    : form(std::make_unique<TForm1>(tablesFolder, dialogs)) {}
+    : form(std::make_unique<TForm1>(std::vector{tablesFolder}, dialogs)) {}
 
 MaskEdit* Window::Box(const char* name) const {
   auto* box = form->findChild<MaskEdit*>(name);

@@ -1,6 +1,4 @@
 // Button2: the save dialog's settings and what the saved file holds, including its failures.
-#include <cerrno>
-#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,9 +8,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cerrno>
+#include <cstring>
 
-#include "calc/code_page.h"
 #include "app/dialogs.h"
+#include "calc/code_page.h"
 #include "window_fixture.h"
 
 using korvanel::test::RunCore;
@@ -57,6 +57,7 @@ class WindowSaveTest : public QObject {
   void cancelledNameIsNotProposed();
   void unwritable_data();
   void unwritable();
+  void readOnlyFileIsKept();
   void remembersTheLastName();
 
  private:
@@ -232,6 +233,21 @@ void WindowSaveTest::unwritable() {
            QStringList{"folder"});
   QVERIFY(QDir(folder_->filePath("folder")).isEmpty());
   QCOMPARE(w_->MemoLines(), RunCore({}).lines);
+}
+
+// The window saves by the command line's rules: a read-only file is not replaced, for root too.
+void WindowSaveTest::readOnlyFileIsKept() {
+  Write(Path("report.txt"), "old\r\n");
+  QVERIFY(QFile::setPermissions(Path("report.txt"), QFile::ReadOwner | QFile::ReadGroup));
+  w_->ClickButton("Button1");
+  Save(Path("report.txt"));
+  const std::vector<ShownBox> expected = {
+      {ShownBox::Error,
+       korvanel::ErrorBoxText("ファイル \"" + Path("report.txt") + "\" を作成できません。" +
+                              QString::fromLocal8Bit(std::strerror(EACCES)))}};
+  QCOMPARE(w_->dialogs.shown, expected);
+  QCOMPARE(Bytes(Path("report.txt")), "old\r\n");
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
 
 void WindowSaveTest::remembersTheLastName() {

@@ -64,16 +64,20 @@ void WindowStartupTest::load_data() {
   QTest::newRow("both good") << F::Good << F::Good << std::vector<ShownBox>{};
   QTest::newRow("bars missing") << F::Missing << F::Good
                                 << std::vector<ShownBox>{
-                                       {ShownBox::Message, "at.txt file not found."}};
+                                       {ShownBox::Message,
+                                        "at.txt file not found. (looked for {}/at.txt)"}};
   QTest::newRow("both missing: only the first is named")
       << F::Missing << F::Missing
-      << std::vector<ShownBox>{{ShownBox::Message, "at.txt file not found."}};
+      << std::vector<ShownBox>{
+             {ShownBox::Message, "at.txt file not found. (looked for {}/at.txt)"}};
   QTest::newRow("a folder is no file")
       << F::Folder << F::Good
-      << std::vector<ShownBox>{{ShownBox::Message, "at.txt file not found."}};
+      << std::vector<ShownBox>{
+             {ShownBox::Message, "at.txt file not found. (looked for {}/at.txt)"}};
   QTest::newRow("factors missing")
       << F::Good << F::Missing
-      << std::vector<ShownBox>{{ShownBox::Message, "huku.txt file not found."}};
+      << std::vector<ShownBox>{
+             {ShownBox::Message, "huku.txt file not found. (looked for {}/huku.txt)"}};
   QTest::newRow("factors one line short")
       << F::Good << F::Short
       << std::vector<ShownBox>{{ShownBox::Error, "リストのインデックスが範囲を超えています (0)"}};
@@ -89,6 +93,7 @@ void WindowStartupTest::load() {
   QTemporaryDir folder;
   Lay(folder, "at.txt", bars);
   Lay(folder, "huku.txt", factors);
+  for (ShownBox& box : shown) box.text.replace("{}", folder.path());  // the folder looked in
   Window w(QFile::encodeName(folder.path()).toStdString());
   QCOMPARE(w.dialogs.shown, shown);
   QCOMPARE(w.form->TablesLoaded(), shown.empty());

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "calc/masked_box.h"
 #include "calc/number_parser.h"
@@ -46,6 +49,45 @@ TEST(ParseNumberTest, RejectedTexts) {
   for (const char* text : {"", " ", "3 00", "abc", "1,5", "--1", "e5", "1e", "1e+", "0x10", "1.2.3",
                            "+", "-", "1e99999", "３０"}) {
     EXPECT_FALSE(ParseNumber(text).has_value()) << '"' << text << '"';
+  }
+}
+
+// Texts far beyond what a box holds, at the ends of the extended range: a value too large
+// fails however it is written, one too small is the nearest subnormal value or zero, and an
+// exponent counts with all its digits.
+TEST(ParseNumberTest, RangeOfTheExtendedType) {
+  const std::string zeros(100000, '0');
+  struct Case {
+    std::string text;
+    std::optional<long double> value;  // empty: the text fails as an overflow
+  } cases[] = {
+      {"2" + std::string(4932, '0'), std::nullopt},
+      {"-2" + std::string(4932, '0'), std::nullopt},
+      {"1" + std::string(4932, '0'), 1e4932L},
+      {std::string(5000, '9'), std::nullopt},
+      {"1.18973149535723176502e4932", LDBL_MAX},
+      {"1.18973149535723176509e4932", std::nullopt},
+      {"1e4933", std::nullopt},
+      {"0.0001e4936", 1e4932L},
+      {"1e-4950", 1e-4950L},
+      {"1" + std::string(30, '0') + "e-4980", 1e-4950L},
+      {"1e-4952", 0.0L},
+      {"1e-5000", 0.0L},
+      {"0." + zeros + "1e1000050", std::nullopt},
+      {"0." + zeros + "1e100004", 1000.0L},
+      {"4" + zeros + "e-100001", 0.4L},
+      {"1e99999999999999999999999999", std::nullopt},
+      {"1e-99999999999999999999999999", 0.0L},
+      {"0e99999999999999999999999999", 0.0L},
+      {"0." + zeros + "e99999999999999999999999999", 0.0L},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = c.text.size() > 40 ? c.text.substr(0, 20) + "..." : c.text;
+    const std::optional<Real> value = ParseNumber(c.text);
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << shown;
+    if (c.value) {
+      EXPECT_EQ(value->value(), *c.value) << shown;
+    }
   }
 }
 

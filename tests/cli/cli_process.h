@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,24 +48,31 @@ struct RunResult {
 };
 
 struct RunOptions {
+  std::optional<std::filesystem::path>
+      program;  // another copy of the program instead of the built one
   std::optional<std::filesystem::path> cwd;
   std::optional<std::string> stdinText;   // standard input holds this instead of nothing
   std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach
   std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
+  bool stdoutPipe = false;                // standard output is kept through a pipe
+  std::optional<uid_t> user;              // root runs the program as this user and group
 };
 
 inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   TempFolder streams;
   const std::string outPath = (streams / "stdout").string();
   const std::string errPath = (streams / "stderr").string();
-  std::vector<std::string> argvText = {KORVANEL_CLI};
+  std::vector<std::string> argvText = {options.program ? options.program->string() : KORVANEL_CLI};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& text : argvText) argv.push_back(text.data());
   argv.push_back(nullptr);
   const std::string cwd = options.cwd ? options.cwd->string() : std::string();
 
-  const int outFd = options.stdoutFile
+  int pipeFds[2] = {-1, -1};
+  if (options.stdoutPipe && ::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  const int outFd = options.stdoutPipe ? pipeFds[1]
+                    : options.stdoutFile
                         ? ::open(options.stdoutFile->c_str(), O_WRONLY | O_CLOEXEC)
                         : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -84,6 +92,12 @@ inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
       const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
     }
+    if (options.user && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(*options.user) != 0 ||
+          ::setuid(*options.user) != 0) {
+        ::_exit(126);
+      }
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -91,13 +105,23 @@ inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   ::close(errFd);
   ::close(inFd);
   if (pid < 0) throw std::runtime_error("fork failed");
+  std::string piped;
+  if (options.stdoutPipe) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      piped.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+  }
   int wstatus = 0;
   while (::waitpid(pid, &wstatus, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
   RunResult result;
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  result.out = options.stdoutFile ? std::string() : ReadBytes(outPath);
+  result.out = options.stdoutPipe ? piped : options.stdoutFile ? std::string() : ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
 }

@@ -1,5 +1,6 @@
 // korvanel-cli as a user runs it: arguments in; streams, files and exit status out.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/version.h"
 #include "cli/cli_process.h"
 #include "golden_cases.h"
 #include "temp_folder.h"
@@ -132,6 +135,8 @@ TEST(CliTest, BoxTextsAreReadAsTheBoxWould) {
       {"--l1", " 2000\t"},  // blanks around are dropped
       {"--ka", "0.4", "--mu", "0.4"},
       {"--phi", "30", "--hd", "3000", "--gamma-c", "24"},
+      {"--l1", "2" + std::string(4932, '0')},  // too large for the extended type: the default
+      {"--l1=2" + std::string(4932, '0')},
   };
   const std::string startup = CaseReport("startup");
   for (const Args& args : cases) {
@@ -204,6 +209,44 @@ TEST(CliTest, HelpAndUsageErrors) {
   }
 }
 
+// "--name=" gives the option the empty text, which the box takes as blank: its default.
+TEST(CliTest, EmptyTextAfterTheEqualsSign) {
+  const struct {
+    Args args;
+    std::map<std::string, std::string> boxes;  // the texts the run was given
+  } cases[] = {
+      {{"--mu=", "--c=5"}, {{"me_myu", ""}, {"me_c", "5"}}},
+      {{"--c=5", "--mu="}, {{"me_myu", ""}, {"me_c", "5"}}},
+      {{"--hd=", "--l1", "0"}, {{"me_hd", ""}, {"me_l1", "0"}}},
+      {{"--tables=", "--mu="}, {{"me_myu", ""}}},
+      {{"--mu=0.3", "--ka==1"}, {{"me_myu", "0.3"}, {"me_ka", "=1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    Args args = c.args;
+    args.push_back("--json");
+    const RunResult run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << run.out;
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(json["boxes"][box], text) << box;
+  }
+  // As the last option, and the same report as the default text gives.
+  const RunResult run = RunCli({"--c=0", "--mu="});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, CaseReport("startup"));
+  // After "--" nothing is an option any more.
+  EXPECT_EQ(RunCli({"--", "--mu="}).status, 64);
+}
+
+TEST(CliTest, Version) {
+  const RunResult run = RunCli({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "korvanel-cli " KORVANEL_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(RunCli({"--help"}).out.find("--version"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------------------------
 // --tables
 
@@ -237,27 +280,29 @@ TEST(CliTablesTest, TablesFromTheGivenFolder) {
 }
 
 TEST(CliTablesTest, TableErrors) {
+  const std::string nines(5000, '9');
+  // "{}" stands for the folder of the tables.
   const struct {
     const char* name;
     std::function<void(const TableFolder&)> spoil;
     std::string err;
   } cases[] = {
       {"no at.txt", [](const TableFolder& t) { fs::remove(t / "at.txt"); },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"no huku.txt", [](const TableFolder& t) { fs::remove(t / "huku.txt"); },
-       "huku.txt file not found.\n"},
+       "huku.txt file not found. (looked for {}/huku.txt)\n"},
       {"neither",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::remove(t / "huku.txt");
        },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"at.txt is a folder",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::create_directory(t / "at.txt");
        },
-       "at.txt file not found.\n"},
+       "at.txt file not found. (looked for {}/at.txt)\n"},
       {"non-number", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, abc, 3.0"); },
        "'abc' は浮動小数点数ではありません\n"},
       {"missing field", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, 0.7133"); },
@@ -270,6 +315,21 @@ TEST(CliTablesTest, TableErrors) {
          WriteBytes(t / "huku.txt", text);
        },
        "リストのインデックスが範囲を超えています (0)\n"},
+      // A factor too large for the extended type is no factor of 0.
+      {"factor of 5000 nines",
+       [&nines](const TableFolder& t) {
+         std::vector<std::string> lines = SplitLines(ReadBytes(t / "huku.txt"));
+         lines[30] = "30, " + nines + ", 7.5, 12.6";
+         std::string text;
+         for (const std::string& line : lines) text += line + "\n";
+         WriteBytes(t / "huku.txt", text);
+       },
+       "'" + nines + "' は浮動小数点数ではありません\n"},
+      {"bar area of 2e4932",
+       [](const TableFolder& t) {
+         t.ReplaceFirstBarLine("D10, 2" + std::string(4932, '0') + ", 3.0");
+       },
+       "'2" + std::string(4932, '0') + "' は浮動小数点数ではありません\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,12 +339,50 @@ TEST(CliTablesTest, TableErrors) {
     const RunResult run = RunCli({"--tables", tables.path().string(), "--t1", "100"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.err);
+    std::string err = c.err;
+    if (const auto at = err.find("{}"); at != std::string::npos) {
+      err.replace(at, 2, tables.path().string());
+    }
+    EXPECT_EQ(run.err, err);
   }
-  const RunResult run =
-      RunCli({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
+  const fs::path none = fs::temp_directory_path() / "korvanel-none";
+  const RunResult run = RunCli({"--tables", none.string()});
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "at.txt file not found.\n");
+  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (none / "at.txt").string() + ")\n");
+}
+
+// The program copied into an installed layout, PREFIX/bin with the tables in
+// PREFIX/share/korvanel, finds them there; tables beside it come first.
+TEST(CliTablesTest, InstalledLayout) {
+  TempFolder prefix;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/korvanel");
+  const fs::path program = prefix / "bin/korvanel-cli";
+  fs::copy_file(KORVANEL_CLI, program);
+  RunOptions options;
+  options.program = program;
+
+  RunResult run = RunCli({}, options);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (prefix / "bin/at.txt").string() +
+                         ", " + (prefix / "share/korvanel/at.txt").string() + ")\n");
+
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / name, prefix / "share/korvanel" / name);
+  }
+  run = RunCli({}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, CaseReport("startup"));
+
+  // The user's own bar table beside the program wins over the installed one.
+  std::vector<std::string> bars = SplitLines(ReadBytes(fs::path(KORVANEL_DATA_DIR) / "at.txt"));
+  bars[0] = "\x93S10, 0.7133, 3.0";  // "鉄10" in CP932
+  std::string text;
+  for (const std::string& line : bars) text += line + "\n";
+  WriteBytes(prefix / "bin/at.txt", text);
+  run = RunCli({}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("│   鉄10│"), std::string::npos);
 }
 
 TEST(CliTablesTest, NameThatIsNotCp932EndsWithStatus3) {
@@ -419,6 +517,49 @@ TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
 }
 
+// What is not a regular file is written to, never replaced by a renamed file; a folder and a
+// read-only file are refused with the file error.
+TEST(CliOutputTest, TargetsThatAreNoPlainFile) {
+  TempFolder folder;
+  const fs::path readOnly = folder / "read-only.txt";
+  WriteBytes(readOnly, "old report\r\n");
+  fs::permissions(readOnly, static_cast<fs::perms>(0444));
+  const struct {
+    fs::path target;
+    int status;
+  } cases[] = {
+      {"/dev/null", 0},
+      {folder.path(), 4},
+      {readOnly, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.string());
+    const RunResult run = RunCli({"--output", c.target.string()});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      const std::string start = "ファイル \"" + c.target.string() + "\" を作成できません。";
+      EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+      EXPECT_GT(run.err.size(), start.size() + 1) << "no reason given";
+    }
+  }
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+  EXPECT_EQ(ReadBytes(readOnly), "old report\r\n");
+  EXPECT_EQ(fs::status(readOnly).permissions(), static_cast<fs::perms>(0444));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"read-only.txt"});
+}
+
+TEST(CliOutputTest, StandardOutputAsTheFileIntoAPipe) {
+  RunOptions options;
+  options.stdoutPipe = true;
+  const RunResult run = RunCli({"--output", "/dev/stdout", "--l1", "0"}, options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ExpectReportFile(run.out, CaseReport("toe_only"));
+}
+
 TEST(CliOutputTest, StandardOutputThatCannotBeWritten) {
   RunOptions options;
   options.stdoutFile = "/dev/full";
@@ -429,23 +570,36 @@ TEST(CliOutputTest, StandardOutputThatCannotBeWritten) {
   }
 }
 
+// A folder that refuses new files. Root may write into any folder, so as root the program
+// runs as the user nobody, who owns the file but not the folder.
 TEST(CliOutputTest, UnwritableFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "root writes into a 0555 folder anyway; "
-                    "WriteFailingMidwayLeavesTheOldFile covers a failing write for root";
-  }
+  constexpr uid_t kNobody = 65534;
   TempFolder folder;
+  fs::permissions(folder.path(), static_cast<fs::perms>(0755));
+  // A copy of the program and its tables that any user may run.
+  fs::create_directory(folder / "bin");
+  fs::copy_file(KORVANEL_CLI, folder / "bin/korvanel-cli");
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    fs::copy_file(fs::path(KORVANEL_DATA_DIR) / name, folder / "bin" / name);
+  }
   fs::create_directory(folder / "locked");
   const fs::path file = folder / "locked" / "report.txt";
   WriteBytes(file, "old report\r\n");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+  }
   fs::permissions(folder / "locked", static_cast<fs::perms>(0555));
-  const RunResult run = RunCli({"--output", file.string()});
+  RunOptions options;
+  options.program = folder / "bin/korvanel-cli";
+  options.user = kNobody;
+  const RunResult run = RunCli({"--output", file.string()}, options);
   fs::permissions(folder / "locked", static_cast<fs::perms>(0755));
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out, "");
-  const std::string start = "ファイル \"" + file.string() + "\" を作成できません。";
-  EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+  EXPECT_EQ(run.err,
+            "ファイル \"" + file.string() + "\" を作成できません。" + std::strerror(EACCES) + "\n");
   EXPECT_EQ(ReadBytes(file), "old report\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"bin", "locked"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -609,7 +763,9 @@ TEST(CliJsonTest, FailedChecks) {
 TEST(CliJsonTest, TableErrorGivesTheErrorAndNoValues) {
   const JsonRun r = RunJson({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
   EXPECT_EQ(r.run.status, 3);
-  EXPECT_EQ(r.json["error"], "at.txt file not found.");
+  EXPECT_EQ(r.json["error"], "at.txt file not found. (looked for " +
+                                 (fs::temp_directory_path() / "korvanel-none" / "at.txt").string() +
+                                 ")");
   EXPECT_TRUE(r.json["lines"].empty());
   EXPECT_TRUE(r.json["B"].is_null());
   EXPECT_TRUE(r.json["state"]["sumW"].is_null());

@@ -13,6 +13,7 @@
 #include "calc/errors.h"
 #include "tables/comma_text.h"
 #include "temp_folder.h"
+#include "utf8_text.h"
 
 namespace korvanel {
 namespace {
@@ -206,6 +207,8 @@ TEST(LoadDesignTablesTest, MalformedTables) {
     lines[row] = line;
     return Join(lines);
   };
+  const std::string nines(5000, '9');
+  const std::string twoE4932 = "2" + std::string(4932, '0');
   const struct {
     const char* name;
     std::string at;
@@ -234,6 +237,11 @@ TEST(LoadDesignTablesTest, MalformedTables) {
        "'5 3' は浮動小数点数ではありません"},
       {"overflow", ShippedAt(), hukuWith(40, "40, 1e99999, 114, 83.2"),
        "'1e99999' は浮動小数点数ではありません"},
+      // Too large for the extended type however it is written: no table of zeros.
+      {"factor of 5000 nines", ShippedAt(), hukuWith(30, "30, " + nines + ", 7.5, 12.6"),
+       "'" + nines + "' は浮動小数点数ではありません"},
+      {"bar area of 2e4932", atWith(0, "D10, " + twoE4932 + ", 3.0"), ShippedHuku(),
+       "'" + twoE4932 + "' は浮動小数点数ではありません"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,24 +256,6 @@ TEST(LoadDesignTablesTest, MalformedTables) {
       EXPECT_EQ(std::string(e.what()), c.text);
     }
   }
-}
-
-bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0u) != 0x80u) return false;
-    }
-    i += length;
-  }
-  return true;
 }
 
 // Every failure of a load must be a TableError: that is what keeps a bad table from a run.
@@ -283,6 +273,16 @@ TEST(LoadDesignTablesTest, NameThatIsNotCp932IsATableError) {
   }
 }
 
+// The message for a table file missing from every folder looked in.
+std::string NotFound(const std::string& name, const std::vector<fs::path>& folders) {
+  std::string text = name + " file not found. (looked for ";
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += (folders[i] / name).string();
+  }
+  return text + ")";
+}
+
 TEST(LoadDesignTablesTest, MissingFiles) {
   const struct {
     const char* name;
@@ -291,16 +291,16 @@ TEST(LoadDesignTablesTest, MissingFiles) {
     bool atIsFolder;
     bool hukuIsFolder;
     std::string atText;
-    std::string text;
+    std::string missing;
   } cases[] = {
-      {"at.txt missing", false, true, false, false, "", "at.txt file not found."},
-      {"huku.txt missing", true, false, false, false, "", "huku.txt file not found."},
-      {"both missing", false, false, false, false, "", "at.txt file not found."},
-      {"at.txt is a folder", false, true, true, false, "", "at.txt file not found."},
-      {"huku.txt is a folder", true, false, false, true, "", "huku.txt file not found."},
+      {"at.txt missing", false, true, false, false, "", "at.txt"},
+      {"huku.txt missing", true, false, false, false, "", "huku.txt"},
+      {"both missing", false, false, false, false, "", "at.txt"},
+      {"at.txt is a folder", false, true, true, false, "", "at.txt"},
+      {"huku.txt is a folder", true, false, false, true, "", "huku.txt"},
       // Both files are looked for before either is read.
       {"malformed at.txt, huku.txt missing", true, false, false, false, "D10, abc, 3.0\n",
-       "huku.txt file not found."},
+       "huku.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,14 +313,82 @@ TEST(LoadDesignTablesTest, MissingFiles) {
       LoadDesignTables(folder.path());
       ADD_FAILURE() << "no error";
     } catch (const MissingTableError& e) {
-      EXPECT_EQ(std::string(e.what()), c.text);
+      EXPECT_EQ(std::string(e.what()), NotFound(c.missing, {folder.path()}));
     }
   }
+  const fs::path none = fs::temp_directory_path() / "korvanel-no-such-folder" / "really-none";
   try {
-    LoadDesignTables(fs::temp_directory_path() / "korvanel-no-such-folder" / "really-none");
+    LoadDesignTables(none);
     ADD_FAILURE() << "no error for a missing folder";
   } catch (const MissingTableError& e) {
-    EXPECT_EQ(std::string(e.what()), "at.txt file not found.");
+    EXPECT_EQ(std::string(e.what()), NotFound("at.txt", {none}));
+  }
+}
+
+TEST(TableFoldersTest, BesideTheProgramThenItsShareFolder) {
+  EXPECT_EQ(TableFolders("/usr/bin"), (std::vector<fs::path>{"/usr/bin", "/usr/share/korvanel"}));
+  EXPECT_EQ(TableFolders("/opt/korvanel/bin"),
+            (std::vector<fs::path>{"/opt/korvanel/bin", "/opt/korvanel/share/korvanel"}));
+  EXPECT_EQ(TableFolders("/home/u/build/dev"),
+            (std::vector<fs::path>{"/home/u/build/dev", "/home/u/build/share/korvanel"}));
+}
+
+// Two folders as a program has them: its own (a build folder, or the user's own tables)
+// and the installed ones.
+TEST(LoadDesignTablesTest, EachFileFromTheFirstFolderThatHoldsIt) {
+  enum Where { Own, Installed, Both, Neither };
+  const std::string ownBars = AtWithFirstLine("Own10, 0.7133, 3.0");
+  const struct {
+    const char* name;
+    Where bars;
+    Where factors;
+    std::string missing;  // the file named by the error, or empty
+  } cases[] = {
+      {"installed only", Installed, Installed, ""},
+      {"own tables win", Both, Both, ""},
+      {"own bar table, installed factors", Own, Installed, ""},
+      {"installed bars, own factor table", Installed, Own, ""},
+      {"no bar table anywhere", Neither, Both, "at.txt"},
+      {"no factor table anywhere", Both, Neither, "huku.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableFolder own;
+    TableFolder installed;
+    const std::vector<fs::path> folders = {own.path(), installed.path()};
+    if (c.bars == Own || c.bars == Both) own.Write("at.txt", ownBars);
+    if (c.bars == Installed || c.bars == Both) installed.Write("at.txt", ShippedAt());
+    if (c.factors == Own || c.factors == Both) own.Write("huku.txt", ShippedHuku());
+    if (c.factors == Installed || c.factors == Both) installed.Write("huku.txt", ShippedHuku());
+    if (!c.missing.empty()) {
+      try {
+        LoadDesignTables(folders);
+        ADD_FAILURE() << "no error";
+      } catch (const MissingTableError& e) {
+        EXPECT_EQ(std::string(e.what()), NotFound(c.missing, folders));
+      }
+      continue;
+    }
+    const DesignTables tables = LoadDesignTables(folders);
+    const bool ownBarsRead = c.bars == Own || c.bars == Both;
+    EXPECT_EQ(tables.bars.atcm1[0], ownBarsRead ? "Own10" : "D10");
+    EXPECT_EQ(tables.barFile, (ownBarsRead ? own : installed) / "at.txt");
+    const bool ownFactorsRead = c.factors == Own || c.factors == Both;
+    EXPECT_EQ(tables.factorFile, (ownFactorsRead ? own : installed) / "huku.txt");
+    EXPECT_EQ(tables.factors.fnn[30][1].value(), 16.15L);
+  }
+}
+
+TEST(LoadDesignTablesTest, AMalformedOwnTableIsNotPassedOver) {
+  TableFolder own;
+  TableFolder installed;
+  own.Write("at.txt", AtWithFirstLine("D10, abc, 3.0"));
+  installed.WriteTables(ShippedAt(), ShippedHuku());
+  try {
+    LoadDesignTables({own.path(), installed.path()});
+    ADD_FAILURE() << "no error";
+  } catch (const TableError& e) {
+    EXPECT_EQ(std::string(e.what()), "'abc' は浮動小数点数ではありません");
   }
 }
 
