@@ -1,0 +1,42 @@
+// Fuzz target: one batch record. The first byte chooses JSON or CSV; for CSV the first line is
+// the header and the rest the row. Every record gives one line of JSON with its status, and the
+// same line a second time.
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "cli/batch_record.h"
+#include "fuzz_check.h"
+#include "recording_host.h"
+
+using korvanel::FuzzCheck;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool csv = (data[0] & 1u) != 0;
+  std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::optional<korvanel::CsvColumns> columns;
+  if (csv) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    columns.emplace(input.substr(0, end));
+    input.remove_prefix(std::min(end + 1, input.size()));
+  }
+  const korvanel::CsvColumns* header = columns ? &*columns : nullptr;
+  std::string first;
+  korvanel::WriteBatchRecord(2, input, header, korvanel::ShippedTables(), true, first);
+  FuzzCheck(!first.empty() && first.back() == '\n' && first.find('\n') == first.size() - 1,
+            "a record gave other than one line");
+  const nlohmann::json object = nlohmann::json::parse(first, nullptr, false);
+  FuzzCheck(object.is_object(), "a record's line is not a JSON object");
+  FuzzCheck(object["record"] == 2, "the record's line number changed");
+  const std::string status = object.value("status", "");
+  FuzzCheck(
+      status == "reported" || status == "rejected" || status == "error" || status == "invalid",
+      "an unknown status");
+  std::string second;
+  korvanel::WriteBatchRecord(2, input, header, korvanel::ShippedTables(), true, second);
+  FuzzCheck(first == second, "two runs of the same record differ");
+  return 0;
+}
