@@ -3,6 +3,7 @@
 
 #include "calc/inputs.h"
 #include "cli/json_tree.h"
+#include "digest/file_digest.h"
 
 namespace korvanel {
 
@@ -34,15 +35,22 @@ void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
 
 }  // namespace
 
+std::vector<TableFileDigest> TableDigests(const DesignTables& tables) {
+  return {{"at.txt", tables.barFile.string(), FileSha256(tables.barFile)},
+          {"huku.txt", tables.factorFile.string(), FileSha256(tables.factorFile)}};
+}
+
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
-                       const std::optional<std::string>& error) {
-  return JsonText(JsonReportObject(boxTexts, result, lines, error));
+                       const std::optional<std::string>& error,
+                       const std::vector<TableFileDigest>& tableFiles) {
+  return JsonText(JsonReportObject(boxTexts, result, lines, error, tableFiles));
 }
 
 Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
                       const std::vector<std::string>& lines,
-                      const std::optional<std::string>& error) {
+                      const std::optional<std::string>& error,
+                      const std::vector<TableFileDigest>& tableFiles) {
   const CalcState& s = result.state;
   const std::vector<std::string>& messages = result.messages;
   const Verdicts verdicts = JudgeVerdicts(result);
@@ -135,6 +143,11 @@ Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
   root["lines"] = lines;
   root["messages"] = messages;
   root["error"] = error ? Json(*error) : Json(nullptr);
+  Json tables = Json::object();
+  for (const TableFileDigest& file : tableFiles) {
+    tables[file.name] = {{"path", file.path}, {"sha256", file.sha256}};
+  }
+  root["tables"] = tableFiles.empty() ? Json(nullptr) : tables;
 
   return root;
 }

@@ -196,7 +196,14 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
+    std::vector<korvanel::TableFileDigest> digests;
+    try {
+      digests = korvanel::TableDigests(tables);
+    } catch (const korvanel::Error& e) {
+      std::cerr << e.what() << '\n';
+      return kTableError;
+    }
+    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error, digests) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }

@@ -27,6 +27,7 @@
 
 #include "calc/version.h"
 #include "cli/cli_process.h"
+#include "digest/file_digest.h"
 #include "golden_cases.h"
 #include "temp_folder.h"
 
@@ -700,7 +701,14 @@ TEST(CliJsonTest, StartUp) {
   std::set<std::string> keys;
   for (const auto& item : j.items()) keys.insert(item.key());
   EXPECT_EQ(keys, (std::set<std::string>{"boxes", "inputs", "B", "Df", "shape", "state", "verdicts",
-                                         "checks", "lines", "messages", "error"}));
+                                         "checks", "lines", "messages", "error", "tables"}));
+  // The tables a run used, traceable by their digests.
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    const fs::path path = j["tables"][name]["path"].get<std::string>();
+    EXPECT_EQ(path.filename(), name);
+    EXPECT_EQ(j["tables"][name]["sha256"], FileSha256(path)) << name;
+    EXPECT_EQ(ReadBytes(path), ReadBytes(fs::path(KORVANEL_DATA_DIR) / name)) << name;
+  }
   EXPECT_EQ(j["boxes"].size(), 13u);
   EXPECT_EQ(j["boxes"]["me_ka"], "0.40");
   EXPECT_EQ(j["boxes"]["me_hd"], "3000");
