@@ -73,7 +73,7 @@ CsvColumns::CsvColumns(std::string_view headerRow) {
     const std::size_t first = name.find_first_not_of(' ');
     name = first == std::string::npos ? ""
                                       : name.substr(first, name.find_last_not_of(' ') - first + 1);
-    const std::string quoted = nlohmann::json(name).dump();
+    const std::string quoted = QuotedText(name);
     if (name != "id" && BoxOfOption(name) == nullptr) {
       error_ = "見出しに不明な名前 " + quoted + " があります";
       return;
@@ -95,8 +95,7 @@ InputRecord CsvColumns::Record(std::string_view row) const {
   InputRecord record;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (names_[i] == "id") {
-      record.id =
-          nlohmann::json(fields[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      record.id = QuotedText(fields[i]);
     } else {
       record.boxes[std::string(BoxOfOption(names_[i])->name)] = fields[i];
     }

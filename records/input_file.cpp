@@ -13,7 +13,7 @@ namespace korvanel {
 namespace {
 
 std::string Refusal(const std::string& name, const std::string& why) {
-  return "入力ファイル " + nlohmann::json(name).dump() + " を開けません。" + why + "。";
+  return "入力ファイル " + QuotedText(name) + " を開けません。" + why + "。";
 }
 
 // What a box holds, in the words of the status line.
@@ -35,10 +35,9 @@ InputRecord ParseInputFile(std::string_view text, const std::string& name) {
   for (const InputBox& box : InputBoxes()) {
     const auto found = record.boxes.find(box.name);
     if (found == record.boxes.end() || MaskCanHold(box.editMask, found->second)) continue;
-    throw InputFileError(Refusal(name, "キー " + nlohmann::json(std::string(box.option)).dump() +
-                                           " の値 " + nlohmann::json(found->second).dump() +
-                                           " は入力欄に入りません（" + WhatTheBoxHolds(box) +
-                                           "）"));
+    throw InputFileError(Refusal(name, "キー " + QuotedText(box.option) + " の値 " +
+                                           QuotedText(found->second) + " は入力欄に入りません（" +
+                                           WhatTheBoxHolds(box) + "）"));
   }
   return record;
 }

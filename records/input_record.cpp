@@ -14,8 +14,6 @@ using Json = nlohmann::ordered_json;
 
 const char* const kTitleFields[] = {"project", "wall", "engineer", "date"};
 
-std::string Quoted(std::string_view text) { return Json(std::string(text)).dump(); }
-
 // Builds the record from the parser's events. Values inside "id" and "title" are collected as a
 // tree; every other value must be a string or a number directly under the top object.
 class RecordBuilder : public nlohmann::json_sax<Json> {
@@ -48,10 +46,10 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
       pendingKey_ = name;
       return true;
     }
-    if (!seen_.insert(name).second) return Fail("キー " + Quoted(name) + " が重複しています");
+    if (!seen_.insert(name).second) return Fail("キー " + QuotedText(name) + " が重複しています");
     key_ = name;
     if ((name == "id" && keys_.id) || (name == "title" && keys_.title)) return true;
-    if (BoxOfOption(name) == nullptr) return Fail("不明なキー " + Quoted(name));
+    if (BoxOfOption(name) == nullptr) return Fail("不明なキー " + QuotedText(name));
     return true;
   }
 
@@ -78,7 +76,7 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
     if (key_ == "title" && keys_.title)
       return Fail("キー \"title\" の値がオブジェクトではありません");
     if (literal == nullptr) {
-      return Fail("キー " + Quoted(key_) + " の値が文字列でも数値でもありません");
+      return Fail("キー " + QuotedText(key_) + " の値が文字列でも数値でもありません");
     }
     SetBox(*literal);
     return true;
@@ -95,7 +93,7 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
       return true;
     }
     if (stack_.empty() && !(key_ == "id" && keys_.id) && !(key_ == "title" && keys_.title)) {
-      return Fail("キー " + Quoted(key_) + " の値が文字列でも数値でもありません");
+      return Fail("キー " + QuotedText(key_) + " の値が文字列でも数値でもありません");
     }
     stack_.push_back(std::move(container));
     keyStack_.push_back(pendingKey_);
@@ -138,9 +136,9 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
     for (const auto& [name, item] : value.items()) {
       std::size_t i = 0;
       while (i < 4 && name != kTitleFields[i]) ++i;
-      if (i == 4) return Fail("不明なキー " + Quoted("title." + name));
+      if (i == 4) return Fail("不明なキー " + QuotedText("title." + name));
       if (!item.is_string()) {
-        return Fail("キー " + Quoted("title." + name) + " の値が文字列ではありません");
+        return Fail("キー " + QuotedText("title." + name) + " の値が文字列ではありません");
       }
       *fields[i] = item.get<std::string>();
     }
@@ -177,6 +175,10 @@ InputRecord ParseJsonRecord(std::string_view text, RecordKeys keys) {
   return record;
 }
 
+std::string QuotedText(std::string_view text) {
+  return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 BoxTexts CompleteBoxTexts(const BoxTexts& boxes) {
   BoxTexts complete;
   for (const InputBox& box : InputBoxes()) {
@@ -201,7 +203,7 @@ std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>
                        {"engineer", title->engineer},
                        {"date", title->date}};
   }
-  return object.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+  return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace korvanel

@@ -48,6 +48,9 @@ InputRecord ParseJsonRecord(std::string_view text, RecordKeys keys = {});
 /// order and the title block when there is one, UTF-8, two-space indentation, a final newline.
 std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title);
 
+/// `text` as a JSON string, for messages and ids; bytes that are not UTF-8 become U+FFFD.
+std::string QuotedText(std::string_view text);
+
 /// The thirteen texts of `boxes` with the start-up text of each box it leaves out.
 BoxTexts CompleteBoxTexts(const BoxTexts& boxes);
 

@@ -92,6 +92,14 @@ TEST(CsvRecordTest, HeaderAndRows) {
     EXPECT_STREQ(e.what(), "見出しに不明な名前 \"height\" があります");
   }
   EXPECT_THROW(CsvColumns("hd,hd").Record("1,2"), RecordError);
+  // Bytes that are not UTF-8 are named all the same, as U+FFFD.
+  try {
+    CsvColumns("hd,tr\x8e").Record("1,2");
+    ADD_FAILURE();
+  } catch (const RecordError& e) {
+    EXPECT_STREQ(e.what(), "見出しに不明な名前 \"tr\xEF\xBF\xBD\" があります");
+  }
+  EXPECT_EQ(CsvColumns("id").Record("\xff").id, "\"\xEF\xBF\xBD\"");
 }
 
 TEST(MaskCanHoldTest, Boxes) {
