@@ -15,6 +15,7 @@
 #include "calc/report/report_file.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
+#include "cli/pdf_output.h"
 #include "tables/design_tables.h"
 
 namespace {
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
                  "folder of at.txt and huku.txt (default: beside the program)");
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
   app.add_flag("--json", json, "print one JSON object with every value of the run");
+  korvanel::DocumentOptions documents;
+  korvanel::AddDocumentOptions(app, documents);
 
   try {
     app.parse(argc, argv);
@@ -113,7 +116,8 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
+      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
+            "\n");
     }
     return kTableError;
   }
@@ -146,11 +150,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (documents.Wanted() && status != kRejected &&
+      !korvanel::WriteDocuments(documents, result, host.lines(), argv[0])) {
+    status = kFileError;
+  }
+
   bool printed = true;
   if (json) {
-    printed = Print(
-        korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
-  } else if (outputFile.empty() && status != kRejected) {
+    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
+  } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }
   if (!printed) {

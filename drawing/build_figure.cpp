@@ -16,7 +16,7 @@ namespace {
 
 // Proportions of the figure, as fractions of its reference length (the larger of the width
 // and the height of the wall): texts, the reach of the ground lines, the pressure ordinates.
-constexpr long double kTextHeight = 0.028L;
+constexpr long double kTextHeight = 0.03L;
 constexpr long double kGroundReach = 0.12L;
 constexpr long double kPressureDepth = 0.18L;
 
@@ -201,7 +201,10 @@ class FigureBuilder {
     const long double arm = h / 3.0L;
     const Point tail{B_ + width * 1.3L, arm};
     AddLine(FigurePart::EarthResultant, {tail, {B_, arm}}, LineStyle::Solid, true);
-    AddLabel(FigurePart::EarthResultant, "Pa=" + Fixed(s_.Pa, 2) + "kN（h/3）", tail, Side::Above);
+    // Pa stands beyond the arrow's tail; the dimensions on the right keep clear of it.
+    const std::string resultant = "Pa=" + Fixed(s_.Pa, 2) + "kN";
+    AddLabel(FigurePart::EarthResultant, resultant, tail, Side::Right);
+    earthReach_ = width * 1.3L + EstimateTextWidth(resultant, th_) + th_;
     AddLabel(FigurePart::EarthPressure, "pa=" + Fixed(s_.pa, 2) + "kN/㎡", {B_ + width, 0.0L},
              Side::Below);
     AddLabel(FigurePart::EarthPressure, "h=" + Fixed(s_.h, 3) + "m", {B_ + width / 2.0L, h / 2.0L},
@@ -250,11 +253,12 @@ class FigureBuilder {
     }
     const long double depth = reference_ * kPressureDepth;
     figure_.contactScale = largest > 0.0L ? depth / largest : 0.0L;
-    // Under the slab: the middle third, then e, then the diagram, whose negative ordinates
-    // rise above its base line without reaching the slab.
-    const long double thirdRow = -1.2L * th_;
-    const long double eRow = -2.8L * th_;
-    contactBase_ = -4.2L * th_ + lowest * figure_.contactScale;
+    // Under the slab: e, the middle third, the text of ΣW, then the diagram, whose negative
+    // ordinates rise above its base line without reaching the rows above.
+    const long double eRow = -1.4L * th_;
+    const long double thirdRow = -3.0L * th_;
+    const long double loadRow = -4.1L * th_;
+    contactBase_ = -5.2L * th_ + lowest * figure_.contactScale;
     bottom_ = contactBase_ - std::max(high, 0.0L) * figure_.contactScale;
 
     Distribution(FigurePart::ContactReport, 0.0L, high, B_, low, LineStyle::Solid,
@@ -306,35 +310,40 @@ class FigureBuilder {
                          {}});
     }
 
-    // The middle third of the base, and the resultant at its eccentricity from the centre.
+    // The middle third of the base, and the resultant at its eccentricity from the centre;
+    // the texts stand beside the resultant on the side it leans to, the middle third's on
+    // the other.
+    const long double centre = B_ / 2.0L;
     const long double third = V(sup->middleThird) * 2.0L;
     const long double tick = th_ * 0.35L;
+    const Side away = sup->toeSide ? Side::Left : Side::Right;
     AddLine(FigurePart::MiddleThird, {{third, thirdRow}, {third * 2.0L, thirdRow}});
-    AddLine(FigurePart::MiddleThird, {{third, thirdRow - tick}, {third, thirdRow + tick}});
-    AddLine(FigurePart::MiddleThird,
-            {{third * 2.0L, thirdRow - tick}, {third * 2.0L, thirdRow + tick}});
-    AddLabel(FigurePart::MiddleThird, "ミドルサード", {B_ / 2.0L, thirdRow}, Side::Below);
+    for (const long double x : {third, centre, third * 2.0L}) {
+      AddLine(FigurePart::MiddleThird, {{x, thirdRow - tick}, {x, thirdRow + tick}});
+    }
+    AddLabel(FigurePart::MiddleThird, "ミドルサード",
+             {sup->toeSide ? third * 2.0L : third, thirdRow},
+             sup->toeSide ? Side::Right : Side::Left);
     if (other == Other::Outside) {
       AddLabel(FigurePart::Resultant, "合力は底面の外（e=" + Fixed(sup->e, 3) + "m）",
-               {B_ / 2.0L, eRow}, Side::Below);
+               {centre, eRow}, Side::Centre);
       return;
     }
-    const long double centre = B_ / 2.0L;
     const long double at = sup->toeSide ? centre - V(sup->e) : centre + V(sup->e);
-    AddLine(FigurePart::Resultant, {{at, -0.2L * th_}, {at, contactBase_}}, LineStyle::Solid, true);
-    AddLabel(FigurePart::Resultant, "ΣW=" + Fixed(s_.sumW, 2) + "kN",
-             {at, (contactBase_ + eRow) / 2.0L}, Side::Right);
+    AddLine(FigurePart::Resultant, {{at, -0.1L * th_}, {at, contactBase_}}, LineStyle::Solid, true);
     AddDimension(DimensionName::e, {centre, eRow}, {at, eRow}, {centre, 0.0L}, {at, eRow},
-                 "e=" + Fixed(sup->e, 3) + "m", Side::Below);
+                 "e=" + Fixed(sup->e, 3) + "m", away, Point{at, eRow});
+    AddLabel(FigurePart::Resultant, "ΣW=" + Fixed(s_.sumW, 2) + "kN", {at, loadRow}, away);
   }
 
+  // A dimension's text stands at the middle of its line unless told where.
   void AddDimension(DimensionName name, Point from, Point to, Point fromObject, Point toObject,
-                    std::string text, Side side) {
+                    std::string text, Side side, std::optional<Point> textAt = std::nullopt) {
     const std::size_t index = figure_.dimensions.size();
     figure_.dimensions.push_back({name, from, to, fromObject, toObject, 0});
     const Point middle{(from.x + to.x) / 2.0L, (from.y + to.y) / 2.0L};
-    requests_.push_back(
-        {FigurePart::Dimension, std::move(text), middle, side, std::nullopt, std::nullopt, index});
+    requests_.push_back({FigurePart::Dimension, std::move(text), textAt.value_or(middle), side,
+                         std::nullopt, std::nullopt, index});
   }
   void AddDimension(DimensionName name, Point from, Point to, Point fromObject, Point toObject,
                     Real value, Side side) {
@@ -349,16 +358,18 @@ class FigureBuilder {
                  {back_, top_}, s_.t1, Side::Above);
 
     // Right: Hd, L3 and t3 in one chain beyond the ground and the earth pressure.
-    const long double right =
-        std::max(B_ + reach_, B_ + earthWidth_ * 1.3L + EstimateTextWidth("x", th_)) + th_;
+    const long double right = B_ + std::max(reach_, earthReach_) + th_;
     const Point atTop{right, top_}, atGround{right, Df_}, atSlab{right, t3_}, atBase{right, 0.0L};
+    // Extension lines start beyond the earth pressure, which stands on the heel's end.
+    const long double clear = B_ + (earthWidth_ > 0.0L ? earthWidth_ + 0.3L * th_ : 0.0L);
     AddDimension(DimensionName::Hd, atGround, atTop, {right - th_, Df_}, {B_ + reach_, top_}, s_.Hd,
                  Side::Right);
     if (L3_ > 0.0L) {
-      AddDimension(DimensionName::L3, atSlab, atGround, {B_, t3_}, {right - th_, Df_}, s_.L3,
+      AddDimension(DimensionName::L3, atSlab, atGround, {clear, t3_}, {right - th_, Df_}, s_.L3,
                    Side::Right);
     }
-    AddDimension(DimensionName::t3, atBase, atSlab, {B_, 0.0L}, {B_, t3_}, s_.t3, Side::Right);
+    AddDimension(DimensionName::t3, atBase, atSlab, {clear, 0.0L}, {clear, t3_}, s_.t3,
+                 Side::Right);
 
     // Left: the embedment depth beyond the front ground.
     const long double left = -reach_ - th_;
@@ -366,17 +377,19 @@ class FigureBuilder {
                  Side::Left);
 
     // Below everything: toe, stem base and heel, then the whole width.
+    // Their extension lines start below the contact pressure rather than cross it.
     const long double chain = bottom_ - 2.4L * th_;
     const long double whole = chain - 2.4L * th_;
+    const long double start = bottom_ - 0.3L * th_;
     if (HasToe()) {
-      AddDimension(DimensionName::L2, {0.0L, chain}, {L2_, chain}, {0.0L, 0.0L}, {L2_, t3_}, s_.L2,
-                   Side::Above);
+      AddDimension(DimensionName::L2, {0.0L, chain}, {L2_, chain}, {0.0L, start}, {L2_, start},
+                   s_.L2, Side::Above);
     }
-    AddDimension(DimensionName::t2, {L2_, chain}, {back_, chain}, {L2_, t3_}, {back_, t3_}, s_.t2,
-                 Side::Above);
+    AddDimension(DimensionName::t2, {L2_, chain}, {back_, chain}, {L2_, start}, {back_, start},
+                 s_.t2, Side::Above);
     if (HasHeel()) {
-      AddDimension(DimensionName::L1, {back_, chain}, {B_, chain}, {back_, t3_}, {B_, 0.0L}, s_.L1,
-                   Side::Above);
+      AddDimension(DimensionName::L1, {back_, chain}, {B_, chain}, {back_, start}, {B_, start},
+                   s_.L1, Side::Above);
     }
     AddDimension(DimensionName::B, {0.0L, whole}, {B_, whole}, {0.0L, chain}, {B_, chain}, s_.B,
                  Side::Above);
@@ -412,6 +425,8 @@ class FigureBuilder {
     }
     for (const Dimension& dimension : figure_.dimensions) {
       layout.AddObstacle(SegmentBox(dimension.from, dimension.to));
+      layout.AddObstacle(SegmentBox(dimension.fromObject, dimension.from));
+      layout.AddObstacle(SegmentBox(dimension.toObject, dimension.to));
     }
 
     const long double boxHeight = TextBoxHeight(th_);
@@ -432,7 +447,7 @@ class FigureBuilder {
           (label.box.left + label.box.right - wanted.left - wanted.right) / 2;
       const long double movedY =
           (label.box.bottom + label.box.top - wanted.bottom - wanted.top) / 2;
-      if (std::hypot(movedX, movedY) > 1.5L * th_) {
+      if (request.part != FigurePart::Note && std::hypot(movedX, movedY) > 1.5L * th_) {
         const Point near{std::clamp(request.anchor.x, label.box.left, label.box.right),
                          std::clamp(request.anchor.y, label.box.bottom, label.box.top)};
         AddLine(FigurePart::Leader, {request.anchor, near}, LineStyle::Thin);
@@ -486,12 +501,13 @@ class FigureBuilder {
 
   const CalcState& s_;
   long double L1_, L2_, L3_, t1_, t2_, t3_, B_, Df_;
-  long double top_;        // the top of the stem and the ground behind, above the base
-  long double back_;       // the back face of the stem
-  long double reference_;  // the larger of the wall's width and height
-  long double th_;         // the text height
-  long double reach_;      // how far the ground lines reach beyond the wall
-  long double earthWidth_ = 0.0L;
+  long double top_;                // the top of the stem and the ground behind, above the base
+  long double back_;               // the back face of the stem
+  long double reference_;          // the larger of the wall's width and height
+  long double th_;                 // the text height
+  long double reach_;              // how far the ground lines reach beyond the wall
+  long double earthWidth_ = 0.0L;  // the earth pressure's ordinate at the base
+  long double earthReach_ = 0.0L;  // how far the earth pressure and its texts reach past B
   long double contactBase_ = 0.0L;
   long double bottom_;  // the lowest point of the drawing above the bottom dimensions
   Point legendAt_;

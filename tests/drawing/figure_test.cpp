@@ -181,9 +181,9 @@ TEST(FigureTest, EarthPressureTriangle) {
     Texts texts;
     std::vector<std::string> labels;
   } cases[] = {
-      {{}, {"pa=24.14kN/㎡", "Pa=42.85kN（h/3）", "h=3.550m"}},
+      {{}, {"pa=24.14kN/㎡", "Pa=42.85kN", "h=3.550m"}},
       // Cohesion shortens the height over which the pressure acts.
-      {{{"me_c", "10"}}, {"pa=10.62kN/㎡", "Pa=8.29kN（h/3）", "h=1.562m"}},
+      {{{"me_c", "10"}}, {"pa=10.62kN/㎡", "Pa=8.29kN", "h=1.562m"}},
   };
   for (const Case& c : cases) {
     const CalcResult result = RunWall(c.texts);
