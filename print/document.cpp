@@ -15,6 +15,7 @@
 #include "drawing/build_figure.h"
 #include "print/figure_painter.h"
 #include "print/fonts.h"
+#include "print/pdf_unicode.h"
 
 namespace korvanel {
 
@@ -332,6 +333,19 @@ class DocumentPainter {
   std::vector<std::vector<Row>> pages_;
 };
 
+// Everything the document prints, for the names of its glyphs.
+QString DocumentText(const ReportDocument& document) {
+  QString text;
+  for (const std::string& line : document.lines) text += Text(line);
+  for (const TitleField& field : TitleFields(document.title)) text += Text(*field.text);
+  if (document.result.error) text += Text(document.result.error->text);
+  for (const SummaryRow& row : Summarize(document.result).rows) {
+    text += Text(row.item + row.value + row.limit);
+  }
+  for (const Label& label : BuildFigure(document.result).labels) text += Text(label.text);
+  return text;
+}
+
 }  // namespace
 
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {
@@ -350,7 +364,9 @@ QByteArray PdfBytes(const ReportDocument& document) {
     writer.setCreator(QStringLiteral("Korvanel"));
     PaintDocument(writer, document);
   }
-  return buffer.data();
+  QByteArray pdf = buffer.data();
+  NameSharedGlyphs(pdf, DocumentText(document));
+  return pdf;
 }
 
 void WritePdf(const std::filesystem::path& path, const ReportDocument& document) {

@@ -2,6 +2,7 @@
 #include "print/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace korvanel {
 
@@ -24,6 +25,11 @@ QFont FontOf(const QStringList& families, QFont::StyleHint hint) {
   font.setStyleHint(hint);
   // Kerning would move the characters of a diagram off their cells.
   font.setKerning(false);
+  // The face found first, so that an SVG file names the one it was drawn with.
+  QStringList resolved = families;
+  resolved.prepend(QFontInfo(font).family());
+  resolved.removeDuplicates();
+  font.setFamilies(resolved);
   return font;
 }
 
