@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "calc/report/report_file.h"
+#include "calc/report/report_writer.h"
 #include "drawing/build_figure.h"
 #include "print/figure_painter.h"
 #include "print/fonts.h"
@@ -347,6 +348,16 @@ QString DocumentText(const ReportDocument& document) {
 }
 
 }  // namespace
+
+ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, TitleBlock title) {
+  struct Lines : ReportSink {
+    std::vector<std::string> lines;
+    void ClearReport() override { lines.clear(); }
+    void AddLine(const std::string& text) override { lines.push_back(text); }
+  } sink;
+  WriteReport(result, bars, sink);
+  return {result, std::move(sink.lines), std::move(title)};
+}
 
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {
   DocumentPainter(device, document).Paint();

@@ -9,6 +9,7 @@
 
 #include "calc/report/summary.h"
 #include "calc/result.h"
+#include "tables/design_tables.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -21,6 +22,10 @@ struct ReportDocument {
   std::vector<std::string> lines;  ///< the report as the run wrote it, UTF-8
   TitleBlock title;
 };
+
+/// The document of a run with its report lines written afresh by the core, as the window
+/// keeps its last run (the memo may have been edited since).
+ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, TitleBlock title = {});
 
 /// The title of the document, on its first page and in every page's header.
 inline constexpr const char* kDocumentTitle = "擁壁の構造計算書";
