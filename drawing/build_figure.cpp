@@ -16,7 +16,7 @@ namespace {
 
 // Proportions of the figure, as fractions of its reference length (the larger of the width
 // and the height of the wall): texts, the reach of the ground lines, the pressure ordinates.
-constexpr long double kTextHeight = 0.03L;
+constexpr long double kTextHeight = 0.036L;
 constexpr long double kGroundReach = 0.12L;
 constexpr long double kPressureDepth = 0.18L;
 

@@ -137,10 +137,20 @@ class DocumentPainter {
     pitch_ = metrics.height() * kReportPitch;
     ascent_ = metrics.ascent();
 
-    std::vector<std::vector<Row>> blocks;  // a line and its wrapped pieces stay on one page
+    // What stays on one page: a line with its wrapped pieces, and a diagram or table, its
+    // lines in a row, where it fits on a page at all.
+    const int perPage = std::max(1, static_cast<int>(Mm(kBodyBottom - kBodyTop) / pitch_));
+    std::vector<std::vector<Row>> blocks;
+    bool inDiagram = false;
     for (const QString& line : lines) {
+      const bool diagram = !MayWrap(line);
+      if (diagram && inDiagram && blocks.back().size() < static_cast<std::size_t>(perPage)) {
+        blocks.back().push_back({line});
+        continue;
+      }
+      inDiagram = diagram;
       std::vector<Row> block;
-      if (!MayWrap(line) || metrics.horizontalAdvance(line) <= Mm(kTextWidth)) {
+      if (diagram || metrics.horizontalAdvance(line) <= Mm(kTextWidth)) {
         block.push_back({line});
       } else {
         QString rest = line;
@@ -158,7 +168,6 @@ class DocumentPainter {
       blocks.push_back({{QStringLiteral("エラー：") + Text(document_.result.error->text), true}});
     }
 
-    const int perPage = std::max(1, static_cast<int>(Mm(kBodyBottom - kBodyTop) / pitch_));
     std::vector<Row> page;
     for (std::vector<Row>& block : blocks) {
       if (!page.empty() && page.size() + block.size() > static_cast<std::size_t>(perPage)) {
