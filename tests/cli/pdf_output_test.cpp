@@ -40,7 +40,9 @@ struct Outcome {
 
 // Runs a program with no display at all: no DISPLAY, no WAYLAND_DISPLAY, and a Qt platform
 // that would need one, which the command line must not use.
-Outcome Run(const std::string& program, const Args& args, std::optional<rlim_t> fileSize = {}) {
+Outcome RunProgram(const std::string& program, const Args& args,
+                   std::optional<rlim_t> fileSize = {},
+                   const std::vector<std::string>& moreEnvironment = {}) {
   TempFolder streams;
   std::vector<std::string> argvText = {program};
   argvText.insert(argvText.end(), args.begin(), args.end());
@@ -49,6 +51,7 @@ Outcome Run(const std::string& program, const Args& args, std::optional<rlim_t> 
   argv.push_back(nullptr);
   std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=xcb",
                                       "HOME=" + streams.path().string(), "LANG=C.UTF-8"};
+  envText.insert(envText.end(), moreEnvironment.begin(), moreEnvironment.end());
   std::vector<char*> envp;
   for (std::string& text : envText) envp.push_back(text.data());
   envp.push_back(nullptr);
@@ -81,12 +84,12 @@ Outcome Run(const std::string& program, const Args& args, std::optional<rlim_t> 
 }
 
 Outcome RunCli(const Args& args, std::optional<rlim_t> fileSize = {}) {
-  return Run(KORVANEL_CLI, args, fileSize);
+  return RunProgram(KORVANEL_CLI, args, fileSize);
 }
 
 // A poppler tool's output for a file; the tests need poppler-utils (scripts/setup has it).
 std::string Poppler(const std::string& tool, const Args& args) {
-  const Outcome run = Run("/usr/bin/" + tool, args);
+  const Outcome run = RunProgram("/usr/bin/" + tool, args);
   if (run.status != 0) ADD_FAILURE() << tool << " failed (" << run.status << "): " << run.err;
   return run.out;
 }
@@ -308,6 +311,21 @@ TEST(CliPdfTest, WriteFailuresKeepTheOldFile) {
   EXPECT_EQ(ReadFile(folder / "old.pdf"), "old document");
   EXPECT_TRUE(fs::is_empty(folder / "dir"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"dir", "old.pdf"}));
+}
+
+// Without the Japanese faces the document would show empty boxes: no file, and why.
+TEST(CliPdfTest, WithoutTheFontsNoFile) {
+  TempFolder folder;
+  folder.Write("fonts.conf",
+               "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+               "<fontconfig></fontconfig>\n");
+  const Outcome run = RunProgram(KORVANEL_CLI, {"--pdf", (folder / "a.pdf").string()}, {},
+                                 {"FONTCONFIG_FILE=" + (folder / "fonts.conf").string()});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.err,
+            "korvanel-cli: フォント ＭＳ Ｐゴシック / IPAPGothic、ＭＳ ゴシック / IPAGothic "
+            "が見つかりません。\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"fonts.conf"});
 }
 
 TEST(CliSvgTest, TheFigureAlone) {
