@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,45 @@ TEST(FigureTest, TextsNeverOverlapForExtremeWalls) {
         EXPECT_FALSE(a.box.Overlaps(b.box)) << a.text << " / " << b.text;
       }
     }
+  }
+}
+
+// No two texts of the figure overlap, and every one lies inside its bounds.
+void ExpectTextsApart(const Figure& figure) {
+  for (std::size_t i = 0; i < figure.labels.size(); ++i) {
+    const Label& a = figure.labels[i];
+    ASSERT_TRUE(figure.bounds.Contains(a.box)) << a.text;
+    for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
+      ASSERT_FALSE(a.box.Overlaps(figure.labels[j].box))
+          << a.text << " / " << figure.labels[j].text;
+    }
+  }
+}
+
+// Walls drawn at random from what the boxes admit, the lengths spread evenly over their
+// orders of magnitude so that slender, flat and tiny walls all come up.
+TEST(FigureTest, TextsNeverOverlapForWallsAtRandom) {
+  std::mt19937 random(20261222);
+  auto length = [&](int low, int high) {
+    std::uniform_real_distribution<double> exponent(std::log(low + 1.0), std::log(high + 1.0));
+    return std::to_string(static_cast<int>(std::exp(exponent(random)) - 1.0));
+  };
+  auto whole = [&](int low, int high) {
+    return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  for (int i = 0; i < 300; ++i) {
+    const Texts texts = {
+        {"me_hd", length(500, 50000)}, {"me_l1", length(0, 50000)},  {"me_l2", length(0, 50000)},
+        {"me_l3", length(0, 5000)},    {"me_t1", length(120, 5000)}, {"me_t2", length(120, 5000)},
+        {"me_t3", length(200, 5000)},  {"me_fai", whole(5, 45)},     {"me_c", whole(0, 40)},
+        {"me_gm", whole(5, 30)},       {"me_cg", whole(10, 40)}};
+    std::string wall;
+    for (const auto& [box, text] : texts) wall += box + "=" + text + " ";
+    SCOPED_TRACE(wall);
+    const CalcResult result = RunWall(texts);
+    ASSERT_NE(result.outcome, RunOutcome::Rejected);
+    ExpectTextsApart(BuildFigure(result));
+    if (HasFatalFailure()) return;
   }
 }
 
