@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -101,7 +100,6 @@ struct LabelRequest {
 class FigureBuilder {
  public:
   explicit FigureBuilder(const CalcState& s) : s_(s) {
-    L1_ = V(s.L1);
     L2_ = V(s.L2);
     L3_ = V(s.L3);
     t1_ = V(s.t1);
@@ -500,7 +498,7 @@ class FigureBuilder {
   }
 
   const CalcState& s_;
-  long double L1_, L2_, L3_, t1_, t2_, t3_, B_, Df_;
+  long double L2_, L3_, t1_, t2_, t3_, B_, Df_;
   long double top_;                // the top of the stem and the ground behind, above the base
   long double back_;               // the back face of the stem
   long double reference_;          // the larger of the wall's width and height
