@@ -1,4 +1,4 @@
-// The two Japanese faces, each by the name it has on Windows and the name of the IPA font.
+// The two Japanese faces, each by its ＭＳ name and by the name of the IPA font standing in.
 #include "print/fonts.h"
 
 #include <QFontDatabase>
