@@ -20,6 +20,7 @@
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
+#include "cli/pdf_output.h"
 #include "tables/design_tables.h"
 
 namespace {
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
   app.add_flag("--json", json, "print one JSON object with every value of the run");
   bool version = false;
   app.add_flag("--version", version, "print the program's version");
+  korvanel::DocumentOptions documents;
+  korvanel::AddDocumentOptions(app, documents);
+  valueOptions.insert({"--pdf", "--svg", "--title"});
 
   try {
     std::vector<std::string> args = SplitEmptyValues(argc, argv, valueOptions);
@@ -194,6 +198,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (documents.Wanted() && status != kRejected &&
+      !korvanel::WriteDocuments(documents, result, host.lines(), argv[0])) {
+    status = kFileError;
+  }
+
   bool printed = true;
   if (json) {
     std::vector<korvanel::TableFileDigest> digests;
@@ -204,7 +213,7 @@ int main(int argc, char** argv) {
       return kTableError;
     }
     printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error, digests) + "\n");
-  } else if (outputFile.empty() && status != kRejected) {
+  } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }
   if (!printed) {

@@ -2,6 +2,8 @@
 // literal text; writing input files with the library.
 #include "records/input_record.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -132,15 +134,16 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
     }
     if (!value.is_object()) return Fail("キー \"title\" の値がオブジェクトではありません");
     TitleBlock title;
-    std::string* fields[] = {&title.project, &title.wall, &title.engineer, &title.date};
     for (const auto& [name, item] : value.items()) {
-      std::size_t i = 0;
-      while (i < 4 && name != kTitleFields[i]) ++i;
-      if (i == 4) return Fail("不明なキー " + QuotedText("title." + name));
       if (!item.is_string()) {
-        return Fail("キー " + QuotedText("title." + name) + " の値が文字列ではありません");
+        return Fail(std::find(std::begin(kTitleFields), std::end(kTitleFields), name) ==
+                            std::end(kTitleFields)
+                        ? "不明なキー " + QuotedText("title." + name)
+                        : "キー " + QuotedText("title." + name) + " の値が文字列ではありません");
       }
-      *fields[i] = item.get<std::string>();
+      if (!SetTitleField(title, name, item.get<std::string>())) {
+        return Fail("不明なキー " + QuotedText("title." + name));
+      }
     }
     record_.title = std::move(title);
     return true;

@@ -8,16 +8,9 @@
 
 #include "calc/errors.h"
 #include "calc/inputs.h"
+#include "calc/report/summary.h"
 
 namespace korvanel {
-
-/// The title block of a document: every field may be empty.
-struct TitleBlock {
-  std::string project;   ///< "project"
-  std::string wall;      ///< "wall": the wall's name
-  std::string engineer;  ///< "engineer"
-  std::string date;      ///< "date"
-};
 
 /// One record: the box texts it gives (a box left out keeps its start-up text), the `id` echoed
 /// in the batch output (compact JSON text) and the title block of an input file.

@@ -1,0 +1,57 @@
+// The summary of a run for the first page of a document: the title block and the verdicts
+// as texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/result.h"
+
+namespace korvanel {
+
+/// What the user tells about the wall for the head of the document; any field may be empty.
+struct TitleBlock {
+  std::string project;   ///< 工事名
+  std::string wall;      ///< 擁壁名
+  std::string engineer;  ///< 設計者
+  std::string date;      ///< 日付
+
+  bool Empty() const { return project.empty() && wall.empty() && engineer.empty() && date.empty(); }
+};
+
+/// Sets the field named `key` ("project", "wall", "engineer" or "date"); false for any
+/// other key, which leaves the block as it was.
+bool SetTitleField(TitleBlock& block, std::string_view key, std::string text);
+
+/// One field of the title block with its caption, for the document's head.
+struct TitleField {
+  const char* caption;
+  const std::string* text;
+};
+
+/// The four fields in the order the document shows them.
+std::vector<TitleField> TitleFields(const TitleBlock& block);
+
+/// One row of the verdict table.
+struct SummaryRow {
+  std::string item;   ///< what is checked
+  std::string value;  ///< the value that decided it, with its unit; empty when not reached
+  std::string limit;  ///< what the value is held against; empty when not reached
+  std::optional<bool> ok;
+  bool applies = true;         ///< false for a part the wall does not have
+  bool supplementary = false;  ///< a check beyond the report
+};
+
+/// The verdict table of a run: the report's checks and the reinforcement of each part, then
+/// the checks beyond the report. A check the run did not reach has no value, limit or verdict.
+struct Summary {
+  std::vector<SummaryRow> rows;
+  std::optional<bool> overall;  ///< the report's verdicts taken together
+};
+
+/// The summary of `result`.
+Summary Summarize(const CalcResult& result);
+
+}  // namespace korvanel

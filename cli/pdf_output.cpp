@@ -1,0 +1,84 @@
+// PDF and SVG from the command line: Qt's painting on the offscreen platform, no display.
+#include "cli/pdf_output.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <cstdlib>
+#include <iostream>
+
+#include "calc/errors.h"
+#include "calc/report/summary.h"
+#include "drawing/build_figure.h"
+#include "print/document.h"
+#include "print/fonts.h"
+#include "print/svg_writer.h"
+
+namespace korvanel {
+
+namespace {
+
+// Qt's own chatter (a missing runtime folder and the like) is no business of a user of the
+// command line; only what ends the program gets through.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+std::string TitleKey(const std::string& option) { return option.substr(0, option.find('=')); }
+
+}  // namespace
+
+void AddDocumentOptions(CLI::App& app, DocumentOptions& options) {
+  app.add_option("--pdf", options.pdfFile, "write the calculation document to FILE as PDF (A4)");
+  app.add_option("--svg", options.svgFile, "write the figure of the wall to FILE as SVG");
+  app.add_option("--title", options.titles,
+                 "KEY=TEXT for the document's title block; KEY is project, wall, engineer or date")
+      ->allow_extra_args(false)
+      ->check(CLI::Validator(
+          [](std::string& option) -> std::string {
+            TitleBlock probe;
+            if (option.find('=') == std::string::npos ||
+                !SetTitleField(probe, TitleKey(option), std::string())) {
+              return "--title takes KEY=TEXT with KEY project, wall, engineer or date: " + option;
+            }
+            return std::string();
+          },
+          "KEY=TEXT"));
+}
+
+bool WriteDocuments(const DocumentOptions& options, const CalcResult& result,
+                    const std::vector<std::string>& lines, const char* programName) {
+  // Set before the application exists: the command line never needs a display.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(QuietQt);
+  int argc = 1;
+  char* argv[] = {const_cast<char*>(programName), nullptr};
+  QGuiApplication application(argc, argv);
+
+  const QStringList missing = MissingFonts();
+  if (!missing.isEmpty()) {
+    std::cerr << "korvanel-cli: フォント " << missing.join(QStringLiteral("、")).toStdString()
+              << " が見つかりません。\n";
+    return false;
+  }
+
+  ReportDocument document{result, lines, {}};
+  for (const std::string& option : options.titles) {
+    SetTitleField(document.title, TitleKey(option), option.substr(option.find('=') + 1));
+  }
+  bool written = true;
+  try {
+    if (!options.pdfFile.empty()) WritePdf(options.pdfFile, document);
+  } catch (const Error& e) {
+    std::cerr << e.what() << '\n';
+    written = false;
+  }
+  try {
+    if (!options.svgFile.empty()) WriteSvg(options.svgFile, BuildFigure(result));
+  } catch (const Error& e) {
+    std::cerr << e.what() << '\n';
+    written = false;
+  }
+  return written;
+}
+
+}  // namespace korvanel

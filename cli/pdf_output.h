@@ -1,0 +1,31 @@
+// The command line's documents: --pdf, --svg and --title, written after the run.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "calc/result.h"
+
+namespace korvanel {
+
+/// What the document options asked for.
+struct DocumentOptions {
+  std::string pdfFile;
+  std::string svgFile;
+  std::vector<std::string> titles;  ///< KEY=TEXT, in the order given
+
+  bool Wanted() const { return !pdfFile.empty() || !svgFile.empty(); }
+};
+
+/// Adds --pdf FILE, --svg FILE and the repeatable --title KEY=TEXT to `app`; an unknown key
+/// is a usage error.
+void AddDocumentOptions(CLI::App& app, DocumentOptions& options);
+
+/// Writes the documents asked for, without a display, each replacing its file atomically.
+/// On failure prints the error's text and returns false; a file not written keeps its old
+/// content.
+bool WriteDocuments(const DocumentOptions& options, const CalcResult& result,
+                    const std::vector<std::string>& lines, const char* programName);
+
+}  // namespace korvanel

@@ -1,0 +1,119 @@
+// Figure: the wall's section drawn to scale as a few primitives in metres, for any painter.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvanel {
+
+/// A point of a figure in metres: x from the toe edge A towards the back, y up from the base.
+struct Point {
+  long double x = 0.0L;
+  long double y = 0.0L;
+  bool operator==(const Point&) const = default;
+};
+
+/// An axis-parallel rectangle in metres; `left` ≤ `right`, `bottom` ≤ `top`.
+struct Box {
+  long double left = 0.0L, bottom = 0.0L, right = 0.0L, top = 0.0L;
+
+  long double Width() const { return right - left; }
+  long double Height() const { return top - bottom; }
+  /// Whether the two boxes share interior area (touching edges do not count).
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
+  /// Whether `other` lies wholly inside this box.
+  bool Contains(const Box& other) const {
+    return left <= other.left && other.right <= right && bottom <= other.bottom && other.top <= top;
+  }
+};
+
+/// How a line is stroked.
+enum class LineStyle { Solid, Dashed, Thin };
+
+/// How an area is filled.
+enum class FillStyle {
+  None,         ///< outline only
+  Concrete,     ///< the stem and the footing slab
+  SoilHatch,    ///< the band under a ground line, hatched at the figure's hatch spacing
+  EarthLoad,    ///< the earth pressure on the back
+  ContactLoad,  ///< the contact pressure under the slab
+};
+
+/// What a primitive shows; the painter picks colours by it and tests find parts by it.
+enum class FigurePart {
+  Stem,
+  Slab,
+  GroundBehind,    ///< the ground behind the wall, at the top of the stem
+  GroundFront,     ///< the ground in front, L3 above the slab
+  Dimension,       ///< a dimension line and its extension lines
+  EarthPressure,   ///< the triangle of height h with pa at its foot
+  EarthResultant,  ///< the arrow of Pa at h/3
+  ContactReport,   ///< the contact pressure as the report takes it
+  ContactOther,    ///< the distribution of the supplementary checks, where it differs
+  Resultant,       ///< the arrow of ΣW at its eccentricity
+  MiddleThird,     ///< the middle third of the base
+  Leader,          ///< a line from a label moved away to what it names
+  Note,            ///< a text that names no single point (unit, legend)
+};
+
+/// A closed polygon, stroked and filled.
+struct Polygon {
+  FigurePart part = FigurePart::Stem;
+  std::vector<Point> points;
+  LineStyle line = LineStyle::Solid;
+  FillStyle fill = FillStyle::None;
+};
+
+/// An open line; `arrow` puts an arrow head at its last point.
+struct Polyline {
+  FigurePart part = FigurePart::Stem;
+  std::vector<Point> points;
+  LineStyle line = LineStyle::Solid;
+  bool arrow = false;
+};
+
+/// A text in its box. The box is the estimate of the text's extent at `size`; the painter
+/// fits the text into it, so boxes that do not overlap give texts that do not.
+struct Label {
+  FigurePart part = FigurePart::Note;
+  std::string text;
+  Point anchor;  ///< the point the text names
+  Box box;
+  long double size = 0.0L;  ///< the text's height in metres
+  /// A legend entry: a short stroke of this style stands at the box's left, before the text.
+  std::optional<LineStyle> sample;
+  std::optional<FigurePart> samplePart;  ///< whose colour the sample stroke takes
+};
+
+/// What a dimension measures.
+enum class DimensionName { Hd, L1, L2, L3, t1, t2, t3, B, Df, e };
+
+/// A dimension line between `from` and `to`, with extension lines from the measured points
+/// `fromObject` and `toObject`; its text is `labels[label]`.
+struct Dimension {
+  DimensionName name = DimensionName::Hd;
+  Point from, to;
+  Point fromObject, toObject;
+  std::size_t label = 0;
+};
+
+/// The section of the wall with its loads, dimensions and texts.
+struct Figure {
+  std::vector<Polygon> polygons;
+  std::vector<Polyline> lines;
+  std::vector<Dimension> dimensions;
+  std::vector<Label> labels;
+  long double textHeight = 0.0L;    ///< the height of every text, metres
+  long double hatchSpacing = 0.0L;  ///< the distance between hatch strokes, metres
+  /// Metres per kN/m² of the earth pressure and of the contact pressure ordinates.
+  long double earthScale = 0.0L, contactScale = 0.0L;
+  Box bounds;  ///< everything drawn, texts included, with a margin
+
+  bool Empty() const { return polygons.empty() && lines.empty() && labels.empty(); }
+};
+
+}  // namespace korvanel

@@ -1,0 +1,51 @@
+// The calculation document: a summary page with the figure and the verdicts, then every line
+// of the report; as PDF, or on a printer.
+#pragma once
+
+#include <QByteArray>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/report/summary.h"
+#include "calc/result.h"
+#include "tables/design_tables.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace korvanel {
+
+/// What a document shows: a run, the report lines it wrote, and the title block.
+struct ReportDocument {
+  CalcResult result;
+  std::vector<std::string> lines;  ///< the report as the run wrote it, UTF-8
+  TitleBlock title;
+};
+
+/// The document of a run with its report lines written afresh by the core, as the window
+/// keeps its last run (the memo may have been edited since).
+ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, TitleBlock title = {});
+
+/// The title of the document, on its first page and in every page's header.
+inline constexpr const char* kDocumentTitle = "擁壁の構造計算書";
+
+/// Paints the document page by page on `device`, whose pages must be A4 portrait with the
+/// painter's origin at the sheet's top left corner.
+void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document);
+
+/// The document as a PDF file's bytes: A4 portrait, fonts embedded, its text extractable.
+QByteArray PdfBytes(const ReportDocument& document);
+
+/// Replaces `path` with the document's PDF through a temporary file and a rename; raises
+/// FileError with the system's text when it cannot, leaving any old file as it was.
+void WritePdf(const std::filesystem::path& path, const ReportDocument& document);
+
+/// Sets `printer` to A4 portrait on the whole sheet, as the document is laid out.
+void SetUpPrinter(QPrinter& printer);
+
+/// Prints the document on `printer`, set up with SetUpPrinter (a print preview hands its
+/// printer here for every page it shows).
+void PrintDocument(QPrinter& printer, const ReportDocument& document);
+
+}  // namespace korvanel

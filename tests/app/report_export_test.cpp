@@ -1,0 +1,187 @@
+// 「PDFに出力」 and 「印刷」: the save dialog's proposal, the written file and its failures, and
+// the print preview's pages.
+#include "app/report_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/dialogs.h"
+#include "calc/calculate.h"
+#include "window_fixture.h"
+
+using korvanel::ReportDocument;
+
+namespace {
+
+// Dialogs that answer the save dialog and keep what it was set to.
+class SaveAnswers final : public korvanel::Dialogs {
+ public:
+  void ShowMessage(QWidget*, const QString& text) override { errors << text; }
+  void ShowError(QWidget*, const QString& text) override { errors << text; }
+  std::optional<QString> ExecuteSave(QFileDialog& dialog) override {
+    proposed = dialog.selectedFiles().value(0);
+    suffix = dialog.defaultSuffix();
+    filters = dialog.nameFilters();
+    acceptSave = dialog.acceptMode() == QFileDialog::AcceptSave;
+    confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+  }
+
+  QString answer;  // empty: Cancel
+  QString proposed, suffix;
+  QStringList filters, errors;
+  bool acceptSave = false, confirmsOverwrite = false;
+};
+
+ReportDocument Document(const std::map<std::string, std::string>& texts = {}) {
+  const korvanel::DesignTables tables = korvanel::LoadDesignTables(korvanel::test::TablesFolder());
+  korvanel::BoxTexts boxes(texts.begin(), texts.end());
+  return korvanel::DocumentOfRun(korvanel::Compute(boxes, tables), tables.bars);
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  return file.readAll();
+}
+
+// The pages of a PDF as its page tree counts them.
+int PageCount(const QByteArray& pdf) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[[^\\]]*\\]\\s*/Count (\\d+)"))
+          .match(QString::fromLatin1(pdf));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& path) {
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return QString();
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ReportExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void defaultName_data();
+  void defaultName();
+  void dialogSettingsAndCancel();
+  void writesTheDocument();
+  void unwritable();
+  void printPreview();
+};
+
+void ReportExportTest::defaultName_data() {
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("no input file") << QString() << QStringLiteral("計算書.pdf");
+  QTest::newRow("beside the input file")
+      << QStringLiteral("/data/walls/擁壁Ａ.kvn") << QStringLiteral("/data/walls/擁壁Ａ.pdf");
+  QTest::newRow("only the last extension goes")
+      << QStringLiteral("/data/wall.v2.txt") << QStringLiteral("/data/wall.v2.pdf");
+}
+
+void ReportExportTest::defaultName() {
+  QFETCH(QString, input);
+  QFETCH(QString, expected);
+  QCOMPARE(korvanel::DefaultPdfName(input), expected);
+}
+
+void ReportExportTest::dialogSettingsAndCancel() {
+  QTemporaryDir folder;
+  QVERIFY(QDir::setCurrent(folder.path()));
+  SaveAnswers dialogs;
+  QVERIFY(!korvanel::ExportPdf(nullptr, dialogs, Document()));
+  QVERIFY(dialogs.acceptSave);
+  QVERIFY(dialogs.confirmsOverwrite);
+  QCOMPARE(dialogs.suffix, QStringLiteral("pdf"));
+  QCOMPARE(dialogs.filters, QStringList{QStringLiteral("PDF (*.pdf)")});
+  QCOMPARE(QFileInfo(dialogs.proposed).fileName(), QStringLiteral("計算書.pdf"));
+  QVERIFY(dialogs.errors.isEmpty());
+  QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void ReportExportTest::writesTheDocument() {
+  QTemporaryDir folder;
+  SaveAnswers dialogs;
+  dialogs.answer = folder.filePath(QStringLiteral("擁壁.pdf"));
+  QFile old(dialogs.answer);
+  QVERIFY(old.open(QIODevice::WriteOnly));
+  old.write("old document");
+  old.close();
+
+  const ReportDocument document = Document({{"me_l1", "0"}});
+  QVERIFY(
+      korvanel::ExportPdf(nullptr, dialogs, document, folder.filePath(QStringLiteral("toe.kvn"))));
+  QCOMPARE(dialogs.proposed, folder.filePath(QStringLiteral("toe.pdf")));
+  QVERIFY(dialogs.errors.isEmpty());
+  const QByteArray bytes = Bytes(dialogs.answer);
+  QVERIFY(bytes.startsWith("%PDF-"));
+  QCOMPARE(PageCount(bytes), PageCount(korvanel::PdfBytes(document)));
+  // The run's own last line, the end of the bar pitch notes, is there.
+  const QString text = PdfText(dialogs.answer);
+  QVERIFY2(text.contains(QString::fromStdString(document.lines.back())),
+           qPrintable(text.right(500)));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{QStringLiteral("擁壁.pdf")});
+}
+
+void ReportExportTest::unwritable() {
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("dir")));
+  SaveAnswers dialogs;
+  for (const QString& target :
+       {folder.filePath(QStringLiteral("dir")), folder.filePath(QStringLiteral("missing/a.pdf"))}) {
+    dialogs.errors.clear();
+    dialogs.answer = target;
+    QVERIFY(!korvanel::ExportPdf(nullptr, dialogs, Document()));
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY2(dialogs.errors[0].startsWith(
+                 QStringLiteral("ファイル \"%1\" を作成できません。").arg(target)),
+             qPrintable(dialogs.errors[0]));
+  }
+  QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList{QStringLiteral("dir")});
+  QVERIFY(QDir(folder.filePath(QStringLiteral("dir"))).isEmpty());
+}
+
+void ReportExportTest::printPreview() {
+  const ReportDocument document = Document();
+  QPrintPreviewDialog* preview = korvanel::CreatePrintPreview(nullptr, document);
+  const QPageLayout layout = preview->printer()->pageLayout();
+  QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+  QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+  QVERIFY(preview->printer()->fullPage());
+  preview->open();
+  auto* pages = preview->findChild<QPrintPreviewWidget*>();
+  QVERIFY(pages != nullptr);
+  pages->updatePreview();
+  const int shown = pages->pageCount();
+  QCOMPARE(shown, PageCount(korvanel::PdfBytes(document)));
+  preview->close();
+
+  // Printing goes through the same pages: here to a PDF file in place of a printer.
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  korvanel::SetUpPrinter(printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+  korvanel::PrintDocument(printer, document);
+  QCOMPARE(PageCount(Bytes(printer.outputFileName())), shown);
+}
+
+QTEST_MAIN(ReportExportTest)
+#include "report_export_test.moc"

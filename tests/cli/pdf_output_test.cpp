@@ -1,0 +1,351 @@
+// korvanel-cli --pdf, --svg and --title as a user runs them, with no display: the document's
+// text and fonts as a PDF reader finds them, and what each failure leaves behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "golden_cases.h"
+#include "temp_folder.h"
+
+namespace korvanel {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs a program with no display at all: no DISPLAY, no WAYLAND_DISPLAY, and a Qt platform
+// that would need one, which the command line must not use.
+Outcome RunProgram(const std::string& program, const Args& args,
+                   std::optional<rlim_t> fileSize = {},
+                   const std::vector<std::string>& moreEnvironment = {}) {
+  TempFolder streams;
+  std::vector<std::string> argvText = {program};
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& text : argvText) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=xcb",
+                                      "HOME=" + streams.path().string(), "LANG=C.UTF-8"};
+  envText.insert(envText.end(), moreEnvironment.begin(), moreEnvironment.end());
+  std::vector<char*> envp;
+  for (std::string& text : envText) envp.push_back(text.data());
+  envp.push_back(nullptr);
+  const std::string outPath = (streams / "out").string(), errPath = (streams / "err").string();
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!std::freopen(outPath.c_str(), "w", stdout) ||
+        !std::freopen(errPath.c_str(), "w", stderr)) {
+      ::_exit(126);
+    }
+    if (fileSize) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*fileSize, *fileSize};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (pid < 0) throw std::runtime_error("fork failed");
+  int wstatus = 0;
+  while (::waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  Outcome outcome;
+  outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  outcome.out = ReadFile(outPath);
+  outcome.err = ReadFile(errPath);
+  return outcome;
+}
+
+Outcome RunCli(const Args& args, std::optional<rlim_t> fileSize = {}) {
+  return RunProgram(KORVANEL_CLI, args, fileSize);
+}
+
+// A poppler tool's output for a file; the tests need poppler-utils (scripts/setup has it).
+std::string Poppler(const std::string& tool, const Args& args) {
+  const Outcome run = RunProgram("/usr/bin/" + tool, args);
+  if (run.status != 0) ADD_FAILURE() << tool << " failed (" << run.status << "): " << run.err;
+  return run.out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Text without its blanks: a PDF reader's text has the characters, not the report's spacing.
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\n' || text[i] == '\f' || text[i] == '\t') continue;
+    if (text.compare(i, 3, "\u3000") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// The pages of a PDF's text, split at the form feeds that pdftotext puts between them.
+std::vector<std::string> Pages(const fs::path& pdf) {
+  // The layout mode keeps each printed line one line, as a reader sees it.
+  const std::string text = Poppler("pdftotext", {"-layout", "-enc", "UTF-8", pdf.string(), "-"});
+  std::vector<std::string> pages;
+  std::string page;
+  for (const char c : text) {
+    if (c == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += c;
+    }
+  }
+  if (!page.empty()) pages.push_back(page);
+  return pages;
+}
+
+// Every line of `expected` (blanks aside) appears in the pages after the first, in order.
+void ExpectLinesInOrder(const std::vector<std::string>& pages,
+                        const std::vector<std::string>& expected) {
+  std::string report;
+  for (std::size_t i = 1; i < pages.size(); ++i) report += Squeezed(pages[i]);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::string line = Squeezed(expected[i]);
+    if (line.empty()) continue;
+    const std::size_t found = report.find(line, at);
+    ASSERT_NE(found, std::string::npos)
+        << "line " << i + 1 << " missing or out of order: " << expected[i];
+    at = found + line.size();
+  }
+}
+
+// Every font of the PDF is embedded, and the report's fixed-pitch face is among them.
+void ExpectFontsEmbedded(const fs::path& pdf) {
+  const std::vector<std::string> rows = Lines(Poppler("pdffonts", {pdf.string()}));
+  ASSERT_GT(rows.size(), 2u);
+  bool fixedPitch = false;
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    std::istringstream fields(rows[i]);
+    std::vector<std::string> words;
+    for (std::string word; fields >> word;) words.push_back(word);
+    // name, type words, encoding, then emb sub uni and the object's number and generation
+    ASSERT_GE(words.size(), 7u) << rows[i];
+    EXPECT_EQ(words[words.size() - 5], "yes") << "not embedded: " << rows[i];
+    fixedPitch = fixedPitch || words[0] == "IPAGothic" || words[0].find("MS-Gothic") == 0;
+  }
+  EXPECT_TRUE(fixedPitch) << "no fixed-pitch face among the fonts";
+}
+
+std::vector<std::string> CaseLines(const std::string& name) {
+  return Lines(ReadFile(GoldenCaseFile(name, "report.txt")));
+}
+
+TEST(CliPdfTest, EveryReportLineInOrderWithEmbeddedFonts) {
+  // The box names of inputs.txt as options.
+  const std::map<std::string, std::string> options = {
+      {"me_hd", "--hd"}, {"me_l1", "--l1"},    {"me_l2", "--l2"},      {"me_l3", "--l3"},
+      {"me_t1", "--t1"}, {"me_t2", "--t2"},    {"me_t3", "--t3"},      {"me_fai", "--phi"},
+      {"me_c", "--c"},   {"me_gm", "--gamma"}, {"me_cg", "--gamma-c"}, {"me_ka", "--ka"},
+      {"me_myu", "--mu"}};
+  for (const char* name : {"startup", "toe_only", "big"}) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    const fs::path pdf = folder / "計算書.pdf";
+    Args args;
+    for (const auto& [box, text] : GoldenCaseInputs(name)) {
+      args.push_back(options.at(box));
+      args.push_back(text);
+    }
+    args.insert(args.end(), {"--pdf", pdf.string()});
+    const Outcome run = RunCli(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "") << "the report goes into the document, not to standard output";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"計算書.pdf"});
+    EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+
+    const std::vector<std::string> pages = Pages(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    ExpectLinesInOrder(pages, CaseLines(name));
+    const std::string summary = Squeezed(pages[0]);
+    for (const std::string& text :
+         {std::string("擁壁の構造計算書"), std::string("滑動に対する検討"),
+          std::string("補足検討（計算書の判定には含まない）"), std::string("偏心の検討"),
+          "1/" + std::to_string(pages.size())}) {
+      EXPECT_NE(summary.find(Squeezed(text)), std::string::npos) << text;
+    }
+    // Every page has the title in its header and its number in the footer.
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const std::string page = Squeezed(pages[i]);
+      EXPECT_NE(page.find("擁壁の構造計算書"), std::string::npos) << "page " << i + 1;
+      EXPECT_NE(page.find(std::to_string(i + 1) + "/" + std::to_string(pages.size())),
+                std::string::npos)
+          << "page " << i + 1;
+    }
+    ExpectFontsEmbedded(pdf);
+  }
+}
+
+TEST(CliPdfTest, TitleBlock) {
+  TempFolder folder;
+  const fs::path pdf = folder / "a.pdf";
+  const Outcome run = RunCli({"--pdf", pdf.string(), "--title", "project=県道１号線改良工事",
+                              "--title", "wall=擁壁Ｗ－３", "--title", "engineer=設計 太郎",
+                              "--title", "date=2026年12月1日", "--title", "wall=擁壁Ｗ－４"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string summary = Squeezed(Pages(pdf).at(0));
+  // The last of a repeated key counts.
+  for (const char* text :
+       {"工事名県道１号線改良工事", "擁壁名擁壁Ｗ－４", "設計者設計太郎", "日付2026年12月1日"}) {
+    EXPECT_NE(summary.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(summary.find("擁壁Ｗ－３"), std::string::npos);
+}
+
+TEST(CliPdfTest, UsageErrors) {
+  TempFolder folder;
+  const fs::path pdf = folder / "a.pdf";
+  for (const Args& args : {Args{"--title", "colour=red"}, Args{"--title", "project"},
+                           Args{"--title"}, Args{"--pdf"}, Args{"--svg"}}) {
+    Args all = {"--pdf", pdf.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    const Outcome run = RunCli(all);
+    EXPECT_EQ(run.status, 64) << args[0];
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(CliPdfTest, FailedChecksWriteNoFile) {
+  TempFolder folder;
+  folder.Write("old.pdf", "old document");
+  const Outcome run = RunCli({"--pdf", (folder / "old.pdf").string(), "--svg",
+                              (folder / "new.svg").string(), "--t1", "100"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "t1に120以上を入力してください。\n");
+  EXPECT_EQ(ReadFile(folder / "old.pdf"), "old document");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"old.pdf"});
+}
+
+// A floating-point fault: the lines before it and the error's text, and nothing of the
+// contact pressure or later that the run never reached.
+TEST(CliPdfTest, FloatErrorWritesTheLinesSoFar) {
+  TempFolder folder;
+  const fs::path pdf = folder / "a.pdf";
+  const Outcome run = RunCli({"--pdf", pdf.string(), "--l1", "0", "--l2", "0", "--t2", "170"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "0 による浮動小数点数除算\n");
+  const std::vector<std::string> pages = Pages(pdf);
+  ASSERT_GE(pages.size(), 2u);
+  std::vector<std::string> expected = CaseLines("narrow_stem");
+  expected.push_back("0 による浮動小数点数除算");
+  ExpectLinesInOrder(pages, expected);
+  const std::string summary = Squeezed(pages[0]);
+  EXPECT_NE(summary.find("0による浮動小数点数除算"), std::string::npos);
+  // Sliding and overturning were reached; the bearing check and all after it were not.
+  EXPECT_NE(summary.find("Ｆ＝0.16"), std::string::npos);
+  EXPECT_NE(summary.find("未計算"), std::string::npos);
+  for (const char* unreached : {"σA=", "σB=", "qmax", "e＝", "ΣW=", "ミドルサード", "Ｌqa"}) {
+    EXPECT_EQ(summary.find(unreached), std::string::npos) << unreached;
+  }
+  // The earth pressure was computed before the fault.
+  EXPECT_NE(summary.find("pa=24.14kN/㎡"), std::string::npos);
+}
+
+TEST(CliPdfTest, WriteFailuresKeepTheOldFile) {
+  TempFolder folder;
+  fs::create_directory(folder / "dir");
+  folder.Write("old.pdf", "old document");
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::optional<rlim_t> fileSize;
+  } cases[] = {
+      {"no such folder", folder / "missing" / "a.pdf", {}},
+      {"a folder where the file should be", folder / "dir", {}},
+      // A disk that fills up part way: the temporary file fails, the old file stays.
+      {"write failing midway", folder / "old.pdf", 2048},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* option : {"--pdf", "--svg"}) {
+      const Outcome run = RunCli({option, c.file.string()}, c.fileSize);
+      EXPECT_EQ(run.status, 4);
+      const std::string start = "ファイル \"" + c.file.string() + "\" を作成できません。";
+      EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+      EXPECT_GT(run.err.size(), start.size() + 1) << "no reason given";
+    }
+  }
+  EXPECT_EQ(ReadFile(folder / "old.pdf"), "old document");
+  EXPECT_TRUE(fs::is_empty(folder / "dir"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"dir", "old.pdf"}));
+}
+
+// Without the Japanese faces the document would show empty boxes: no file, and why.
+TEST(CliPdfTest, WithoutTheFontsNoFile) {
+  TempFolder folder;
+  folder.Write("fonts.conf",
+               "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+               "<fontconfig></fontconfig>\n");
+  const Outcome run = RunProgram(KORVANEL_CLI, {"--pdf", (folder / "a.pdf").string()}, {},
+                                 {"FONTCONFIG_FILE=" + (folder / "fonts.conf").string()});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_EQ(run.err,
+            "korvanel-cli: フォント ＭＳ Ｐゴシック / IPAPGothic、ＭＳ ゴシック / IPAGothic "
+            "が見つかりません。\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"fonts.conf"});
+}
+
+TEST(CliSvgTest, TheFigureAlone) {
+  TempFolder folder;
+  const fs::path svg = folder / "wall.svg";
+  folder.Write("wall.svg", "old figure");
+  const Outcome run = RunCli({"--svg", svg.string(), "--l1", "0"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "");
+  const std::string text = ReadFile(svg);
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  for (const char* label : {"Hd=3000", "L2=2000", "t2=250", "B=2250", "pa=24.14kN/㎡"}) {
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+  }
+  // The figure alone: no table, no report line.
+  EXPECT_EQ(text.find("滑動に対する検討"), std::string::npos);
+  EXPECT_EQ(text.find("３．荷重"), std::string::npos);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"wall.svg"});
+}
+
+}  // namespace
+}  // namespace korvanel

@@ -1,0 +1,523 @@
+// The figure of a run: the wall's corners, the dimension texts, the pressure ordinates, what a
+// stopped run leaves out, and texts that never overlap for the extreme walls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "drawing/build_figure.h"
+#include "drawing/label_layout.h"
+
+namespace korvanel {
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+CalcResult RunWall(const Texts& given) {
+  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  BoxTexts texts(given.begin(), given.end());
+  return Compute(texts, tables);
+}
+
+std::vector<const Polygon*> Polygons(const Figure& figure, FigurePart part) {
+  std::vector<const Polygon*> found;
+  for (const Polygon& polygon : figure.polygons) {
+    if (polygon.part == part) found.push_back(&polygon);
+  }
+  return found;
+}
+
+std::vector<Point> PointsOf(const Figure& figure, FigurePart part) {
+  const std::vector<const Polygon*> polygons = Polygons(figure, part);
+  if (polygons.size() != 1) {
+    ADD_FAILURE() << "expected one polygon of the part, found " << polygons.size();
+    return {};
+  }
+  return polygons[0]->points;
+}
+
+// The dimension texts by name, in the order the figure has them.
+std::map<DimensionName, std::string> DimensionTexts(const Figure& figure) {
+  std::map<DimensionName, std::string> texts;
+  for (const Dimension& d : figure.dimensions) texts[d.name] = figure.labels.at(d.label).text;
+  return texts;
+}
+
+bool HasLabel(const Figure& figure, const std::string& text) {
+  return std::any_of(figure.labels.begin(), figure.labels.end(),
+                     [&](const Label& label) { return label.text == text; });
+}
+
+// The extent of a polygon's points along x = at: the length of its ordinate there.
+long double OrdinateAt(const std::vector<Point>& points, long double at) {
+  long double low = 0.0L, high = 0.0L;
+  bool any = false;
+  for (const Point& p : points) {
+    if (std::fabs(p.x - at) > 1e-12L) continue;
+    low = any ? std::min(low, p.y) : p.y;
+    high = any ? std::max(high, p.y) : p.y;
+    any = true;
+  }
+  EXPECT_TRUE(any) << "no point at x = " << static_cast<double>(at);
+  return high - low;
+}
+
+TEST(FigureTest, CornersOfStemAndSlabForEachShape) {
+  struct Case {
+    const char* name;
+    Texts texts;
+    WallShape shape;
+  } cases[] = {
+      {"both slabs, tapered", {{"me_t2", "400"}}, WallShape::wsBothSlabs},
+      {"toe only", {{"me_l1", "0"}}, WallShape::wsToeOnly},
+      {"heel only", {{"me_l2", "0"}}, WallShape::wsHeelOnly},
+      {"stem only", {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "400"}}, WallShape::wsStemOnly},
+      {"thicker at the top", {{"me_t1", "600"}, {"me_t2", "300"}}, WallShape::wsBothSlabs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = RunWall(c.texts);
+    const CalcState& s = result.state;
+    ASSERT_EQ(s.shape, c.shape);
+    const Figure figure = BuildFigure(result);
+    const long double L2 = s.L2.value(), t1 = s.t1.value(), t2 = s.t2.value();
+    const long double t3 = s.t3.value(), B = s.B.value();
+    const long double top = s.Df.value() + s.Hd.value();
+    EXPECT_EQ(PointsOf(figure, FigurePart::Slab),
+              (std::vector<Point>{{0.0L, 0.0L}, {B, 0.0L}, {B, t3}, {0.0L, t3}}));
+    // The back face is vertical; the front face runs from t2 at the slab to t1 at the top.
+    EXPECT_EQ(PointsOf(figure, FigurePart::Stem),
+              (std::vector<Point>{{L2, t3}, {L2 + t2, t3}, {L2 + t2, top}, {L2 + t2 - t1, top}}));
+    // The ground lines: behind at the top of the stem, in front L3 above the slab.
+    for (const Polyline& line : figure.lines) {
+      if (line.part == FigurePart::GroundBehind) {
+        EXPECT_EQ(line.points.front(), (Point{L2 + t2, top}));
+        EXPECT_EQ(line.points.back().y, top);
+        EXPECT_GT(line.points.back().x, B);
+      }
+      if (line.part == FigurePart::GroundFront) {
+        EXPECT_EQ(line.points.front().y, s.Df.value());
+        EXPECT_LT(line.points.front().x, 0.0L);
+      }
+    }
+    EXPECT_EQ(Polygons(figure, FigurePart::GroundBehind).at(0)->fill, FillStyle::SoilHatch);
+    EXPECT_EQ(Polygons(figure, FigurePart::GroundFront).at(0)->fill, FillStyle::SoilHatch);
+  }
+}
+
+TEST(FigureTest, DimensionTextsInMillimetres) {
+  using N = DimensionName;
+  struct Case {
+    const char* name;
+    Texts texts;
+    std::map<N, std::string> expected;  // e is checked with the pressures
+  } cases[] = {
+      {"start-up wall",
+       {},
+       {{N::t1, "t1=250"},
+        {N::Hd, "Hd=3000"},
+        {N::L3, "L3=300"},
+        {N::t3, "t3=250"},
+        {N::Df, "Df=550"},
+        {N::L2, "L2=2000"},
+        {N::t2, "t2=250"},
+        {N::L1, "L1=2000"},
+        {N::B, "B=4250"},
+        {N::e, "e=0.382m"}}},
+      // No slab on either side: neither L1 nor L2; L3 of 0 has no dimension of its own.
+      {"stem only, slab at the front ground",
+       {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "400"}, {"me_l3", "0"}, {"me_t3", "500"}},
+       {{N::t1, "t1=250"},
+        {N::Hd, "Hd=3000"},
+        {N::t3, "t3=500"},
+        {N::Df, "Df=500"},
+        {N::t2, "t2=400"},
+        {N::B, "B=400"}}},
+      // 10 mm counts as no heel, though B still holds it.
+      {"heel of 10 mm",
+       {{"me_l1", "10"}, {"me_hd", "50000"}, {"me_l3", "5000"}, {"me_t3", "5000"}},
+       {{N::t1, "t1=250"},
+        {N::Hd, "Hd=50000"},
+        {N::L3, "L3=5000"},
+        {N::t3, "t3=5000"},
+        {N::Df, "Df=10000"},
+        {N::L2, "L2=2000"},
+        {N::t2, "t2=250"},
+        {N::B, "B=2260"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Figure figure = BuildFigure(RunWall(c.texts));
+    std::map<N, std::string> texts = DimensionTexts(figure);
+    if (!c.expected.count(N::e)) texts.erase(N::e);
+    EXPECT_EQ(texts, c.expected);
+  }
+}
+
+TEST(FigureTest, DimensionLinesSpanWhatTheyMeasure) {
+  const CalcResult result = RunWall({{"me_t1", "300"}, {"me_t2", "500"}});
+  const CalcState& s = result.state;
+  const Figure figure = BuildFigure(result);
+  std::map<DimensionName, long double> lengths;
+  for (const Dimension& d : figure.dimensions) {
+    lengths[d.name] = std::hypot(d.to.x - d.from.x, d.to.y - d.from.y);
+  }
+  using N = DimensionName;
+  const std::map<N, Real> expected = {{N::Hd, s.Hd}, {N::L1, s.L1}, {N::L2, s.L2},
+                                      {N::L3, s.L3}, {N::t1, s.t1}, {N::t2, s.t2},
+                                      {N::t3, s.t3}, {N::B, s.B},   {N::Df, s.Df}};
+  for (const auto& [name, value] : expected) {
+    SCOPED_TRACE(static_cast<int>(name));
+    EXPECT_NEAR(static_cast<double>(lengths.at(name)), static_cast<double>(value.value()), 1e-12);
+  }
+}
+
+TEST(FigureTest, EarthPressureTriangle) {
+  struct Case {
+    Texts texts;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {{}, {"pa=24.14kN/㎡", "Pa=42.85kN", "h=3.550m"}},
+      // Cohesion shortens the height over which the pressure acts.
+      {{{"me_c", "10"}}, {"pa=10.62kN/㎡", "Pa=8.29kN", "h=1.562m"}},
+  };
+  for (const Case& c : cases) {
+    const CalcResult result = RunWall(c.texts);
+    const CalcState& s = result.state;
+    const Figure figure = BuildFigure(result);
+    const std::vector<Point> triangle = PointsOf(figure, FigurePart::EarthPressure);
+    const long double B = s.B.value();
+    // On the vertical through the heel's end, from the base up to h, with pa at the foot.
+    ASSERT_EQ(triangle.size(), 3u);
+    EXPECT_EQ(triangle[0], (Point{B, s.h.value()}));
+    EXPECT_EQ(triangle[1], (Point{B, 0.0L}));
+    EXPECT_EQ(triangle[2].y, 0.0L);
+    EXPECT_NEAR(static_cast<double>(triangle[2].x - B),
+                static_cast<double>(s.pa.value() * figure.earthScale), 1e-12);
+    bool arrow = false;
+    for (const Polyline& line : figure.lines) {
+      if (line.part != FigurePart::EarthResultant) continue;
+      arrow = line.arrow;
+      EXPECT_EQ(line.points.back(), (Point{B, s.h.value() / 3.0L}));
+    }
+    EXPECT_TRUE(arrow);
+    for (const std::string& label : c.labels) EXPECT_TRUE(HasLabel(figure, label)) << label;
+  }
+}
+
+TEST(FigureTest, ContactPressureAsTheReportTakesIt) {
+  struct Case {
+    const char* name;
+    Texts texts;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"clamped moment", {}, {"σA=39.46kN/㎡", "σB=39.46kN/㎡"}},
+      {"tension at the heel", {{"me_l1", "0"}}, {"σA=57.65kN/㎡", "σB=-18.99kN/㎡"}},
+      {"zero at the heel",
+       {{"me_l1", "0"}, {"me_hd", "2200"}, {"me_l2", "1600"}, {"me_t2", "300"}},
+       {"σA=37.96kN/㎡", "σB=0.00kN/㎡"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = RunWall(c.texts);
+    const CalcState& s = result.state;
+    const Figure figure = BuildFigure(result);
+    const long double scale = figure.contactScale;
+    ASSERT_GT(scale, 0.0L);
+    // The ordinate under A is sigmaHigh, under B sigmaLow; a negative one rises above the
+    // base line, where the diagram splits into two triangles at the zero.
+    std::vector<Point> points;
+    for (const Polygon* polygon : Polygons(figure, FigurePart::ContactReport)) {
+      EXPECT_EQ(polygon->line, LineStyle::Solid);
+      points.insert(points.end(), polygon->points.begin(), polygon->points.end());
+    }
+    const long double high = s.sigmaHigh.value(), low = s.sigmaLow.value();
+    EXPECT_EQ(Polygons(figure, FigurePart::ContactReport).size(), low < 0.0L ? 2u : 1u);
+    EXPECT_NEAR(static_cast<double>(OrdinateAt(points, 0.0L)), static_cast<double>(high * scale),
+                1e-12);
+    EXPECT_NEAR(static_cast<double>(OrdinateAt(points, s.B.value())),
+                static_cast<double>(std::fabs(low) * scale), 1e-12);
+    // The diagram stays clear of the slab.
+    for (const Point& p : points) EXPECT_LT(p.y, 0.0L);
+    for (const std::string& label : c.labels) EXPECT_TRUE(HasLabel(figure, label)) << label;
+  }
+}
+
+TEST(FigureTest, TheOtherDistributionOfTheSupplementaryChecks) {
+  struct Case {
+    const char* name;
+    Texts texts;
+    std::size_t otherPoints;  // 0: none drawn
+    std::string legend;       // the dashed entry of the legend
+  } cases[] = {
+      // The report takes the negative moment as zero; unclamped, the heel carries more.
+      {"unclamped trapezoid", {}, 4, "補足検討：負の設計モーメントを0としない分布"},
+      // The resultant leaves the middle third: no tension, a triangle over the contact length.
+      {"no tension", {{"me_l1", "0"}}, 3, "補足検討：引張を考慮しない分布"},
+      {"within the middle third, toward the toe",
+       {{"me_hd", "9000"},
+        {"me_l1", "5000"},
+        {"me_l2", "1500"},
+        {"me_l3", "1000"},
+        {"me_t1", "400"},
+        {"me_t2", "800"},
+        {"me_t3", "800"},
+        {"me_c", "5"}},
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = RunWall(c.texts);
+    const SupplementaryChecks& sup = result.state.supplementary.value();
+    const Figure figure = BuildFigure(result);
+    const std::vector<const Polygon*> other = Polygons(figure, FigurePart::ContactOther);
+    std::vector<const Label*> legend;
+    for (const Label& label : figure.labels) {
+      if (label.sample) legend.push_back(&label);
+    }
+    if (c.otherPoints == 0) {
+      EXPECT_TRUE(other.empty());
+      EXPECT_TRUE(legend.empty());
+      continue;
+    }
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other[0]->line, LineStyle::Dashed);
+    ASSERT_EQ(other[0]->points.size(), c.otherPoints);
+    const long double scale = figure.contactScale, B = result.state.B.value();
+    const long double maxAt = sup.toeSide ? 0.0L : B;
+    EXPECT_NEAR(static_cast<double>(OrdinateAt(other[0]->points, maxAt)),
+                static_cast<double>(sup.qMax.value() * scale), 1e-12);
+    if (c.otherPoints == 3) {
+      // The triangle's zero lies the contact length from the edge under the greater pressure.
+      long double reach = 0.0L;
+      for (const Point& p : other[0]->points) reach = std::max(reach, std::fabs(p.x - maxAt));
+      EXPECT_NEAR(static_cast<double>(reach), static_cast<double>(sup.contactLength.value()),
+                  1e-12);
+    } else {
+      EXPECT_NEAR(static_cast<double>(OrdinateAt(other[0]->points, B - maxAt)),
+                  static_cast<double>(sup.qMin.value() * scale), 1e-12);
+    }
+    ASSERT_EQ(legend.size(), 2u);
+    EXPECT_EQ(legend[0]->text, "計算書の接地圧");
+    EXPECT_EQ(legend[0]->sample, LineStyle::Solid);
+    EXPECT_EQ(legend[1]->text, c.legend);
+    EXPECT_EQ(legend[1]->sample, LineStyle::Dashed);
+  }
+}
+
+TEST(FigureTest, ResultantAtItsEccentricityAndTheMiddleThird) {
+  const CalcResult result = RunWall({});
+  const CalcState& s = result.state;
+  const SupplementaryChecks& sup = s.supplementary.value();
+  const Figure figure = BuildFigure(result);
+  const long double B = s.B.value();
+  // A negative moment puts the resultant behind the centre.
+  ASSERT_FALSE(sup.toeSide);
+  const long double at = B / 2.0L + sup.e.value();
+  bool resultant = false;
+  std::vector<long double> thirds;
+  for (const Polyline& line : figure.lines) {
+    if (line.part == FigurePart::Resultant) {
+      resultant = true;
+      EXPECT_TRUE(line.arrow);
+      EXPECT_EQ(line.points.front().x, at);
+      EXPECT_EQ(line.points.back().x, at);
+    }
+    if (line.part == FigurePart::MiddleThird) {
+      for (const Point& p : line.points) thirds.push_back(p.x);
+    }
+  }
+  EXPECT_TRUE(resultant);
+  ASSERT_FALSE(thirds.empty());
+  EXPECT_NEAR(static_cast<double>(*std::min_element(thirds.begin(), thirds.end())),
+              static_cast<double>(B / 3.0L), 1e-12);
+  EXPECT_NEAR(static_cast<double>(*std::max_element(thirds.begin(), thirds.end())),
+              static_cast<double>(2.0L * B / 3.0L), 1e-12);
+  EXPECT_EQ(DimensionTexts(figure).at(DimensionName::e), "e=0.382m");
+  EXPECT_TRUE(HasLabel(figure, "ΣW=167.70kN"));
+
+  // Outside the base there is no place to draw the resultant: a note says where it is.
+  const CalcResult outside = RunWall({{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "400"}});
+  ASSERT_TRUE(outside.state.supplementary.value().outsideBase);
+  const Figure far = BuildFigure(outside);
+  EXPECT_TRUE(Polygons(far, FigurePart::ContactOther).empty());
+  EXPECT_EQ(DimensionTexts(far).count(DimensionName::e), 0u);
+  EXPECT_TRUE(std::any_of(far.labels.begin(), far.labels.end(), [](const Label& label) {
+    return label.part == FigurePart::Resultant && label.text.rfind("合力は底面の外", 0) == 0;
+  }));
+}
+
+// A run that stopped draws what it reached and nothing after.
+TEST(FigureTest, OnlyWhatTheRunReached) {
+  const CalcResult rejected = RunWall({{"me_t1", "100"}});
+  ASSERT_EQ(rejected.outcome, RunOutcome::Rejected);
+  EXPECT_TRUE(BuildFigure(rejected).Empty());
+
+  // Z is 0 for a base this narrow: the run stops at the contact pressure.
+  const CalcResult narrow = RunWall({{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "170"}});
+  ASSERT_EQ(narrow.outcome, RunOutcome::Failed);
+  const Figure figure = BuildFigure(narrow);
+  EXPECT_EQ(Polygons(figure, FigurePart::Stem).size(), 1u);
+  EXPECT_EQ(Polygons(figure, FigurePart::EarthPressure).size(), 1u);
+  EXPECT_TRUE(Polygons(figure, FigurePart::ContactReport).empty());
+  EXPECT_TRUE(Polygons(figure, FigurePart::ContactOther).empty());
+  for (const Label& label : figure.labels) {
+    EXPECT_NE(label.part, FigurePart::ContactReport) << label.text;
+    EXPECT_NE(label.part, FigurePart::Resultant) << label.text;
+    EXPECT_NE(label.part, FigurePart::MiddleThird) << label.text;
+  }
+  EXPECT_EQ(figure.contactScale, 0.0L);
+}
+
+TEST(LabelLayoutTest, TextWidthEstimate) {
+  EXPECT_EQ(EstimateTextWidth("", 2.0L), 0.0L);
+  EXPECT_NEAR(static_cast<double>(EstimateTextWidth("Hd=3000", 1.0L)), 4.2, 1e-12);
+  // Full-width characters, and a half-width katakana dot among them.
+  EXPECT_NEAR(static_cast<double>(EstimateTextWidth("ミドルサード", 0.5L)), 3.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(EstimateTextWidth("kN･m", 1.0L)), 2.4, 1e-12);
+}
+
+TEST(LabelLayoutTest, EachBoxAvoidsThoseBeforeItAndTheObstacles) {
+  LabelLayout layout(1.0L);
+  layout.AddObstacle({0.0L, 0.0L, 10.0L, 1.0L});
+  // Wanted above the obstacle: it stays where it wants.
+  const Box first = layout.Place({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L);
+  EXPECT_EQ(first.bottom, 1.3L);
+  EXPECT_EQ(first.left, 3.0L);
+  // The same place again: moved, and still above rather than into the obstacle.
+  const Box second = layout.Place({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L);
+  EXPECT_FALSE(second.Overlaps(first));
+  EXPECT_GE(second.bottom, 1.0L);
+  // Wanted inside the obstacle: pushed out of it.
+  const Box third = layout.Place({5.0L, 0.5L}, Side::Centre, 2.0L, 1.3L);
+  EXPECT_FALSE(third.Overlaps({0.0L, 0.0L, 10.0L, 1.0L}));
+  EXPECT_FALSE(third.Overlaps(first));
+  EXPECT_FALSE(third.Overlaps(second));
+}
+
+// Walls at the ends of what the boxes admit: no two texts overlap, and every text lies inside
+// the figure's bounds.
+TEST(FigureTest, TextsNeverOverlapForExtremeWalls) {
+  const std::map<std::string, Texts> walls = {
+      {"start-up", {}},
+      {"toe only", {{"me_l1", "0"}}},
+      {"heel only", {{"me_l2", "0"}}},
+      {"no slab", {{"me_l1", "0"}, {"me_l2", "0"}}},
+      {"no slab, thinnest stem",
+       {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t1", "120"}, {"me_t2", "120"}}},
+      {"thinnest stem", {{"me_t1", "120"}, {"me_t2", "120"}}},
+      {"50 m heel, 0.5 m high",
+       {{"me_l1", "50000"}, {"me_hd", "500"}, {"me_l3", "0"}, {"me_t3", "200"}}},
+      {"50 m toe, 0.5 m high",
+       {{"me_l1", "0"}, {"me_l2", "50000"}, {"me_hd", "500"}, {"me_l3", "0"}, {"me_t3", "200"}}},
+      {"50 m both sides, 0.5 m high",
+       {{"me_l1", "50000"},
+        {"me_l2", "50000"},
+        {"me_hd", "500"},
+        {"me_l3", "0"},
+        {"me_t3", "200"}}},
+      {"tallest wall, no slab",
+       {{"me_l1", "0"},
+        {"me_l2", "0"},
+        {"me_hd", "50000"},
+        {"me_l3", "5000"},
+        {"me_t3", "5000"},
+        {"me_t1", "120"},
+        {"me_t2", "5000"}}},
+      {"tallest wall, thinnest stem",
+       {{"me_hd", "50000"}, {"me_t1", "120"}, {"me_t2", "120"}, {"me_l1", "11"}, {"me_l2", "11"}}},
+      {"tallest and widest",
+       {{"me_hd", "50000"},
+        {"me_l1", "50000"},
+        {"me_l2", "50000"},
+        {"me_l3", "5000"},
+        {"me_t1", "5000"},
+        {"me_t2", "5000"},
+        {"me_t3", "5000"}}},
+      {"thick top", {{"me_t1", "5000"}, {"me_t2", "120"}}},
+      {"lowest, smallest",
+       {{"me_hd", "500"},
+        {"me_l1", "11"},
+        {"me_l2", "11"},
+        {"me_l3", "0"},
+        {"me_t1", "120"},
+        {"me_t2", "120"},
+        {"me_t3", "200"}}},
+      {"thick slab, tiny wall",
+       {{"me_hd", "500"},
+        {"me_l3", "5000"},
+        {"me_t3", "5000"},
+        {"me_l1", "0"},
+        {"me_l2", "0"},
+        {"me_t1", "120"},
+        {"me_t2", "120"}}},
+      {"cohesion", {{"me_c", "40"}, {"me_l3", "0"}, {"me_t3", "200"}}},
+      {"narrow base that stops the run", {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "170"}}},
+  };
+  for (const auto& [name, texts] : walls) {
+    SCOPED_TRACE(name);
+    const CalcResult result = RunWall(texts);
+    ASSERT_NE(result.outcome, RunOutcome::Rejected);
+    const Figure figure = BuildFigure(result);
+    ASSERT_FALSE(figure.labels.empty());
+    for (std::size_t i = 0; i < figure.labels.size(); ++i) {
+      const Label& a = figure.labels[i];
+      EXPECT_FALSE(a.text.empty());
+      EXPECT_TRUE(figure.bounds.Contains(a.box)) << a.text;
+      EXPECT_GE(a.box.Width(), EstimateTextWidth(a.text, figure.textHeight) * (1.0L - 1e-12L))
+          << a.text;
+      for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
+        const Label& b = figure.labels[j];
+        EXPECT_FALSE(a.box.Overlaps(b.box)) << a.text << " / " << b.text;
+      }
+    }
+  }
+}
+
+// No two texts of the figure overlap, and every one lies inside its bounds.
+void ExpectTextsApart(const Figure& figure) {
+  for (std::size_t i = 0; i < figure.labels.size(); ++i) {
+    const Label& a = figure.labels[i];
+    ASSERT_TRUE(figure.bounds.Contains(a.box)) << a.text;
+    for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
+      ASSERT_FALSE(a.box.Overlaps(figure.labels[j].box))
+          << a.text << " / " << figure.labels[j].text;
+    }
+  }
+}
+
+// Walls drawn at random from what the boxes admit, the lengths spread evenly over their
+// orders of magnitude so that slender, flat and tiny walls all come up.
+TEST(FigureTest, TextsNeverOverlapForWallsAtRandom) {
+  std::mt19937 random(20261222);
+  auto length = [&](int low, int high) {
+    std::uniform_real_distribution<double> exponent(std::log(low + 1.0), std::log(high + 1.0));
+    return std::to_string(static_cast<int>(std::exp(exponent(random)) - 1.0));
+  };
+  auto whole = [&](int low, int high) {
+    return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+  };
+  for (int i = 0; i < 300; ++i) {
+    const Texts texts = {
+        {"me_hd", length(500, 50000)}, {"me_l1", length(0, 50000)},  {"me_l2", length(0, 50000)},
+        {"me_l3", length(0, 5000)},    {"me_t1", length(120, 5000)}, {"me_t2", length(120, 5000)},
+        {"me_t3", length(200, 5000)},  {"me_fai", whole(5, 45)},     {"me_c", whole(0, 40)},
+        {"me_gm", whole(5, 30)},       {"me_cg", whole(10, 40)}};
+    std::string wall;
+    for (const auto& [box, text] : texts) wall += box + "=" + text + " ";
+    SCOPED_TRACE(wall);
+    const CalcResult result = RunWall(texts);
+    ASSERT_NE(result.outcome, RunOutcome::Rejected);
+    ExpectTextsApart(BuildFigure(result));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace korvanel
