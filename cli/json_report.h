@@ -23,6 +23,9 @@ struct TableFileDigest {
 /// The digests of the two table files of `tables`, read from the files named there.
 std::vector<TableFileDigest> TableDigests(const DesignTables& tables);
 
+/// Each table file as one line of text: its name, where it was read and its SHA-256.
+std::vector<std::string> TableFileTexts(const std::vector<TableFileDigest>& digests);
+
 /// The --json object of a run: its boxes, values, verdicts, report lines, messages and error (the
 /// run's fault, or a table's text when nothing could be computed).
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,

@@ -198,20 +198,23 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (documents.Wanted() && status != kRejected &&
-      !korvanel::WriteDocuments(documents, result, host.lines(), argv[0])) {
-    status = kFileError;
-  }
-
-  bool printed = true;
-  if (json) {
-    std::vector<korvanel::TableFileDigest> digests;
+  std::vector<korvanel::TableFileDigest> digests;
+  if (json || documents.Wanted()) {
     try {
       digests = korvanel::TableDigests(tables);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
       return kTableError;
     }
+  }
+  if (documents.Wanted() && status != kRejected &&
+      !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), host.lines(),
+                                argv[0])) {
+    status = kFileError;
+  }
+
+  bool printed = true;
+  if (json) {
     printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error, digests) + "\n");
   } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
     printed = Print(Lines(host.lines()));

@@ -26,6 +26,7 @@ void AddDocumentOptions(CLI::App& app, DocumentOptions& options);
 /// On failure prints the error's text and returns false; a file not written keeps its old
 /// content.
 bool WriteDocuments(const DocumentOptions& options, const CalcResult& result,
+                    const std::vector<std::string>& tableFiles,
                     const std::vector<std::string>& lines, const char* programName);
 
 }  // namespace korvanel

@@ -272,6 +272,13 @@ class DocumentPainter {
       y += kRowHeight;
     }
     if (!document_.title.Empty()) y += 3.0;
+    // The data the run used, so that a filed document can be traced to it.
+    for (const std::string& file : document_.tableFiles) {
+      Fitted(MmRect(kLeft, y, kTextWidth, 4.0), Text("設計表 " + file),
+             Sized(ProportionalFont(), 7.0), Qt::AlignLeft | Qt::AlignVCenter);
+      y += 4.0;
+    }
+    if (!document_.tableFiles.empty()) y += 2.0;
 
     if (document_.result.error) {
       Fitted(MmRect(kLeft, y, kTextWidth, 6.0),
@@ -365,7 +372,7 @@ ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, Tit
     void AddLine(const std::string& text) override { lines.push_back(text); }
   } sink;
   WriteReport(result, bars, sink);
-  return {result, std::move(sink.lines), std::move(title)};
+  return {result, std::move(sink.lines), std::move(title), {}};
 }
 
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {

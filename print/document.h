@@ -21,6 +21,7 @@ struct ReportDocument {
   CalcResult result;
   std::vector<std::string> lines;  ///< the report as the run wrote it, UTF-8
   TitleBlock title;
+  std::vector<std::string> tableFiles;  ///< the table files used, each with its SHA-256
 };
 
 /// The document of a run with its report lines written afresh by the core, as the window

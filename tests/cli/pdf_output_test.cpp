@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "golden_cases.h"
+#include "digest/file_digest.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -231,6 +232,11 @@ TEST(CliPdfTest, TitleBlock) {
     EXPECT_NE(summary.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(summary.find("擁壁Ｗ－３"), std::string::npos);
+  // The table files of the run, traceable by their digests.
+  for (const char* name : {"at.txt", "huku.txt"}) {
+    const std::string digest = FileSha256(fs::path(KORVANEL_DATA_DIR) / name);
+    EXPECT_NE(summary.find("SHA-256" + digest), std::string::npos) << name;
+  }
 }
 
 TEST(CliPdfTest, UsageErrors) {
