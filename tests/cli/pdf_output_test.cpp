@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "golden_cases.h"
 #include "digest/file_digest.h"
+#include "golden_cases.h"
 #include "temp_folder.h"
 
 namespace korvanel {
