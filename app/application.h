@@ -1,6 +1,7 @@
 // The application object's settings that every window and box of the program shares.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <filesystem>
 
@@ -14,5 +15,12 @@ void InitializeApplication();
 
 /// The folder of the running program file, where the table files lie.
 std::filesystem::path ProgramTablesFolder();
+
+/// The program's version, as the build gives it ("1.0").
+QString ProgramVersion();
+
+/// The text of バージョン情報: the version, the copyright and licences, and the families that
+/// `labelFont` and `fixedFont` (of the labels, and of the boxes and the report) resolve to here.
+QString AboutText(const QFont& labelFont, const QFont& fixedFont);
 
 }  // namespace korvanel

@@ -1,6 +1,7 @@
 // The window's components: names, places, captions, fonts and the order of the Tab key.
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -30,9 +31,13 @@ void WindowLayoutTest::window() {
   QCOMPARE(w.form->objectName(), "Form1");
   QCOMPARE(w.form->windowTitle(), "Korvanel");
   QCOMPARE(w.form->pos(), QPoint(219, 205));
-  QCOMPARE(w.form->size(), QSize(814, 599));
-  QCOMPARE(w.form->minimumSize(), QSize(814, 599));
-  QCOMPARE(w.form->maximumSize(), QSize(814, 599));
+  // The client area keeps its size; the window grows by the menu bar above it, and only by it.
+  QCOMPARE(w.form->centralWidget()->geometry(), QRect(0, w.form->menuBar()->height(), 814, 599));
+  QVERIFY(w.form->menuBar()->height() > 0);
+  const QSize outer(814, 599 + w.form->menuBar()->height());
+  QCOMPARE(w.form->size(), outer);
+  QCOMPARE(w.form->minimumSize(), outer);
+  QCOMPARE(w.form->maximumSize(), outer);
   const Qt::WindowFlags flags = w.form->windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -104,7 +109,10 @@ void WindowLayoutTest::component() {
   Window w;
   auto* widget = w.form->findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(widget != nullptr);
-  QCOMPARE(widget->parentWidget()->objectName(), parent);
+  // The window's components stand on its client area, below the menu bar.
+  const QWidget* parentWidget =
+      parent == "Form1" ? w.form->centralWidget() : w.form->findChild<QWidget*>(parent);
+  QCOMPARE(widget->parentWidget(), parentWidget);
   QCOMPARE(widget->geometry(), geometry);
   if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty()) {
     QCOMPARE(label->text(), caption);
