@@ -64,30 +64,38 @@ struct LabelEntry {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
+// The labels stand where the window's layout has them, sized for the wider of the program's two
+// proportional faces: the IPA face draws most captions a few pixels wider than the other one.
+// A caption that ends at its box is right-aligned against it, so its "=" is never under the box.
+constexpr Qt::Alignment kAgainstBox = Qt::AlignRight | Qt::AlignTop;
+// A caption whose glyphs rise above the face's ascent (Φ, the full-width brackets) gets one pixel
+// more above it and stays on the same baseline.
+constexpr Qt::Alignment kRiseAbove = Qt::AlignLeft | Qt::AlignBottom;
+
 const LabelEntry kWindowLabels[] = {
-    {"Label18", {4, 20, 54, 12}, "計算条件：", kWindowFontPixels},
-    {"Label19", {304, 20, 54, 12}, "計算結果：", kWindowFontPixels},
+    {"Label18", {4, 20, 54, 13}, "計算条件：", kWindowFontPixels},
+    {"Label19", {304, 20, 54, 13}, "計算結果：", kWindowFontPixels},
     {"Label6", {8, 352, 124, 16}, "ｺﾝｸﾘｰﾄ単位重量=", kLabelFontPixels},
-    {"Label4", {40, 376, 92, 16}, "土粘着力\u3000ｃ=", kLabelFontPixels},
-    {"Label1", {32, 400, 104, 16}, "内部摩擦角Φ=", kLabelFontPixels},
-    {"Label17", {24, 432, 169, 13}, "（行政庁に依るが16～19程度）", 13},
-    {"Label5", {16, 444, 120, 16}, "土の単位重量γ=", kLabelFontPixels},
-    {"Label2", {16, 472, 119, 16}, "主働土圧係数ka=", kLabelFontPixels},
-    {"Label3", {4, 500, 152, 16}, "支持地盤摩擦係数μ=", kLabelFontPixels},
+    {"Label4", {40, 376, 100, 16}, "土粘着力\u3000ｃ=", kLabelFontPixels},
+    {"Label1", {32, 399, 108, 18}, "内部摩擦角Φ=", kLabelFontPixels, kRiseAbove},
+    {"Label17", {24, 431, 174, 15}, "（行政庁に依るが16～19程度）", 13, kRiseAbove},
+    {"Label5", {16, 444, 124, 16}, "土の単位重量γ=", kLabelFontPixels},
+    {"Label2", {16, 472, 124, 16}, "主働土圧係数ka=", kLabelFontPixels},
+    {"Label3", {4, 500, 155, 16}, "支持地盤摩擦係数μ=", kLabelFontPixels},
     {"Label20", {24, 565, 105, 12}, "© 2026 Korvanel", kWindowFontPixels},
 };
 
 const LabelEntry kPanelLabels[] = {
     {"Label16", {4, 8, 70, 16}, "単位：ｍｍ", kLabelFontPixels},
-    {"Label11", {152, 8, 22, 16}, "t1=", kLabelFontPixels},
-    {"Label14", {212, 88, 60, 16}, "擁壁高さ", kLabelFontPixels},
-    {"Label7", {212, 104, 24, 16}, "hd=", kLabelFontPixels},
-    {"Label10", {208, 184, 25, 16}, "L3=", kLabelFontPixels},
-    {"Label15", {8, 200, 57, 12}, "根入深さDf", 12},
-    {"Label13", {252, 220, 22, 16}, "t3=", kLabelFontPixels},
-    {"Label9", {76, 256, 25, 16}, "L2=", kLabelFontPixels},
-    {"Label12", {132, 256, 22, 16}, "t2=", kLabelFontPixels},
-    {"Label8", {192, 256, 25, 16}, "L1=", kLabelFontPixels},
+    {"Label11", {146, 8, 26, 16}, "t1=", kLabelFontPixels, kAgainstBox},
+    {"Label14", {212, 88, 62, 16}, "擁壁高さ", kLabelFontPixels},
+    {"Label7", {206, 104, 30, 16}, "hd=", kLabelFontPixels, kAgainstBox},
+    {"Label10", {206, 184, 30, 16}, "L3=", kLabelFontPixels, kAgainstBox},
+    {"Label15", {8, 200, 60, 12}, "根入深さDf", 12},
+    {"Label13", {252, 220, 26, 16}, "t3=", kLabelFontPixels},
+    {"Label9", {76, 256, 29, 16}, "L2=", kLabelFontPixels},
+    {"Label12", {132, 256, 26, 16}, "t2=", kLabelFontPixels},
+    {"Label8", {192, 256, 29, 16}, "L1=", kLabelFontPixels},
 };
 
 struct BoxEntry {

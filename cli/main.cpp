@@ -15,6 +15,7 @@
 #include "calc/report/report_file.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
+#include "records/input_file.h"
 #include "tables/design_tables.h"
 
 namespace {
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
   }
   std::string tablesFolder;
   std::string outputFile;
+  std::string inputsFile;
   bool json = false;
+  app.add_option("--inputs", inputsFile,
+                 "read the thirteen texts from an input file (JSON); options given as well win");
   app.add_option("--tables", tablesFolder,
                  "folder of at.txt and huku.txt (default: beside the program)");
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
@@ -102,6 +106,14 @@ int main(int argc, char** argv) {
   }
 
   std::map<std::string, std::string, std::less<>> boxTexts;
+  if (!inputsFile.empty()) {
+    try {
+      boxTexts = korvanel::LoadInputFile(inputsFile).boxes;
+    } catch (const korvanel::InputFileError& e) {
+      std::cerr << e.what() << '\n';
+      return kFileError;
+    }
+  }
   for (const auto& [box, text] : given) {
     if (text) boxTexts[box] = *text;
   }
@@ -113,7 +125,8 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
+      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
+            "\n");
     }
     return kTableError;
   }
@@ -148,8 +161,7 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    printed = Print(
-        korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
+    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }
