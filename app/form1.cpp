@@ -657,8 +657,11 @@ void TForm1::ShowVerdictWindow(bool shown) {
     verdictWindow_->PlaceBeside(*this);
   }
   RefreshVerdicts(CurrentBoxTexts());
-  verdictWindow_->show();
-  verdictWindow_->raise();
+  if (verdictWindow_->isVisible()) {
+    verdictWindow_->raise();
+  } else {
+    verdictWindow_->show();
+  }
 }
 
 void TForm1::RefreshVerdicts(const BoxTexts& texts) {

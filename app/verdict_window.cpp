@@ -208,7 +208,8 @@ void VerdictWindow::PlaceBeside(const QWidget& mainWindow) {
   const QScreen* screen = mainWindow.screen();
   const QRect room = screen != nullptr ? screen->availableGeometry() : main;
   constexpr int kGap = 8;
-  const int width = frameGeometry().width();
+  // Not yet shown, this window has no frame of its own: it will get one like the main window's.
+  const int width = this->width() + main.width() - mainWindow.geometry().width();
   int x = main.right() + 1 + kGap;
   if (x + width > room.right() + 1) {
     const int left = main.left() - kGap - width;
