@@ -48,7 +48,7 @@ QString AboutText(const QFont& labelFont, const QFont& fixedFont) {
                      "　ラベル：") +
                  labelFamily + QStringLiteral("\n　入力欄・計算書：") + fixedFamily;
   if (labelFamily.startsWith("IPA") || fixedFamily.startsWith("IPA")) {
-    text += QStringLiteral("\n　IPAフォントは IPAフォントライセンスv1.0 のもとで使用しています。");
+    text += QStringLiteral("\n　IPAフォントはIPAフォントライセンスv1.0のもとで使用しています。");
   }
   return text;
 }

@@ -553,7 +553,12 @@ void TForm1::OpenInput() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters({InputFileFilter(), QStringLiteral("すべてのファイル (*)")});
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (!document_.path.isEmpty()) dialog.setDirectory(QFileInfo(document_.path).absolutePath());
+  // In the folder of the boxes' file, or else of the most recent one.
+  const QStringList recent = RecentInputFiles();
+  const QString near = !document_.path.isEmpty() ? document_.path
+                       : !recent.isEmpty()       ? recent.front()
+                                                 : QString();
+  if (!near.isEmpty()) dialog.setDirectory(QFileInfo(near).absolutePath());
   if (const std::optional<QString> name = dialogs_.ExecuteOpen(dialog)) OpenInputFile(*name);
 }
 

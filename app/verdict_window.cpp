@@ -31,14 +31,14 @@ const VerdictRow kReportRows[] = {
     {"滑動の安全率 Fs", &Verdicts::sliding, 3, 1, "＞"},
     {"転倒の安全率 Fs", &Verdicts::overturning, 3, 1, "＞"},
     {"接地圧 σ（kN/㎡）", &Verdicts::bearing, 2, 2, "≦"},
-    {"壁版の鉄筋 最大ピッチ（cm）", &Verdicts::stem, 0, 0, "＞"},
-    {"ＢＤ'部（かかと）の鉄筋 最大ピッチ（cm）", &Verdicts::heel, 0, 0, "＞"},
-    {"ＡＤ部（つま先）の鉄筋 最大ピッチ（cm）", &Verdicts::toe, 0, 0, "＞"},
+    {"壁版 鉄筋の最大ピッチ（cm）", &Verdicts::stem, 0, 0, "＞"},
+    {"ＢＤ'部 鉄筋の最大ピッチ（cm）", &Verdicts::heel, 0, 0, "＞"},
+    {"ＡＤ部 鉄筋の最大ピッチ（cm）", &Verdicts::toe, 0, 0, "＞"},
 };
 
 const VerdictRow kBeyondRows[] = {
-    {"偏心量 e（m）≦ B/6", &Verdicts::eccentricity, 3, 3, "≦"},
-    {"接地圧 σmax（Mを0で打ち切らない, kN/㎡）", &Verdicts::bearingUnclamped, 2, 2, "≦"},
+    {"偏心量 e（m）、限度 B/6", &Verdicts::eccentricity, 3, 3, "≦"},
+    {"接地圧 σmax（M＜0も考慮, kN/㎡）", &Verdicts::bearingUnclamped, 2, 2, "≦"},
 };
 
 constexpr int kReportRowCount = static_cast<int>(std::size(kReportRows));
@@ -106,11 +106,26 @@ QTableWidget* CreateTable(QWidget* parent) {
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setFocusPolicy(Qt::NoFocus);
   table->setWordWrap(false);
-  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // Fixed sections for the widest texts a column can hold: sections sized to their contents
+  // would measure every cell again on each change of one, many times per key press.
+  const QFontMetrics metrics(parent->font());
+  const auto widest = [&](std::initializer_list<const char*> texts) {
+    int width = 0;
+    for (const char* text : texts) {
+      width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    }
+    return width + 2 * metrics.horizontalAdvance(' ') + 8;
+  };
+  QHeaderView* columns = table->horizontalHeader();
+  columns->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int column = 1; column < 4; ++column) {
-    table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(column, QHeaderView::Fixed);
   }
-  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  columns->resizeSection(1, widest({"合力が基礎外", "-99999.999", "値"}));
+  columns->resizeSection(2, widest({"≦ 99999.99", "限度"}));
+  columns->resizeSection(3, widest({"部位なし", "未計算", "判定"}));
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
   table->setSpan(kBeyondHeadingRow, 0, 1, 4);
   QTableWidgetItem* heading = Cell(*table, kBeyondHeadingRow, 0);
   heading->setText("計算書外の検討（参考）");
@@ -128,7 +143,7 @@ VerdictWindow::VerdictWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Wind
   QFont font = mainWindow->font();
   font.setPixelSize(13);
   setFont(font);
-  resize(430, 620);
+  resize(480, 620);
 
   figure_ = new FigureView(this);
   summary_ = new QLabel(this);
