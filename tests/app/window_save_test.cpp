@@ -1,4 +1,6 @@
 // Button2: the save dialog's settings and what the saved file holds, including its failures.
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,11 +10,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <cerrno>
-#include <cstring>
 
-#include "app/dialogs.h"
 #include "calc/code_page.h"
+#include "app/dialogs.h"
 #include "window_fixture.h"
 
 using korvanel::test::RunCore;
