@@ -233,8 +233,8 @@ void TForm1::SetUpWindow() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(JapaneseFont(false, kWindowFontPixels));
-  setContextMenuPolicy(Qt::NoContextMenu);
-  setAcceptDrops(true);
+  setContextMenuPolicy(Qt::NoContextMenu);  // a main window's menu of tool bars: there are none
+  setAcceptDrops(true);                     // an input file dropped anywhere on the window
   // The client area keeps its size; the window is that and the menu bar above it.
   clientArea_ = new QWidget(this);
   clientArea_->setObjectName("ClientArea");
