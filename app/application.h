@@ -1,6 +1,7 @@
 // The application object's settings that every window and box of the program shares.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <filesystem>
 #include <vector>
@@ -16,5 +17,12 @@ void InitializeApplication();
 /// The folders where the table files are looked for: beside the running program file, then
 /// in ../share/korvanel beside it.
 std::vector<std::filesystem::path> ProgramTableFolders();
+
+/// The program's version, as the build gives it ("1.0").
+QString ProgramVersion();
+
+/// The text of バージョン情報: the version, the copyright and licences, and the families that
+/// `labelFont` and `fixedFont` (of the labels, and of the boxes and the report) resolve to here.
+QString AboutText(const QFont& labelFont, const QFont& fixedFont);
 
 }  // namespace korvanel

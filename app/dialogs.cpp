@@ -1,4 +1,4 @@
-// The standard message box, error box and save dialog.
+// The standard message box, error box and file dialogs.
 #include "app/dialogs.h"
 
 #include <QFileDialog>
@@ -15,6 +15,11 @@ void RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
@@ -25,10 +30,9 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunBox(parent, QMessageBox::Critical, text);
 }
 
-std::optional<QString> QtDialogs::ExecuteSave(QFileDialog& dialog) {
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
-}
+std::optional<QString> QtDialogs::ExecuteSave(QFileDialog& dialog) { return RunFileDialog(dialog); }
+
+std::optional<QString> QtDialogs::ExecuteOpen(QFileDialog& dialog) { return RunFileDialog(dialog); }
 
 QString ErrorBoxText(const QString& errorText) {
   if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) return errorText + '.';

@@ -1,4 +1,4 @@
-// Dialogs: the window's modal boxes and its save dialog, behind one seam so tests need no human.
+// Dialogs: the window's modal boxes and its file dialogs, behind one seam so tests need no human.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,8 @@ class Dialogs {
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   /// Runs the prepared save dialog; the chosen file name, or nothing when cancelled.
   virtual std::optional<QString> ExecuteSave(QFileDialog& dialog) = 0;
+  /// Runs the prepared open dialog; the chosen file name, or nothing when cancelled.
+  virtual std::optional<QString> ExecuteOpen(QFileDialog& dialog) = 0;
 };
 
 /// The dialogs a user sees.
@@ -27,6 +29,7 @@ class QtDialogs final : public Dialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
   std::optional<QString> ExecuteSave(QFileDialog& dialog) override;
+  std::optional<QString> ExecuteOpen(QFileDialog& dialog) override;
 };
 
 /// The text of the error box: the error's text, with "." added when its last

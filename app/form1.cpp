@@ -1,11 +1,19 @@
-// The window's components, its table load at creation, and its two buttons.
+// The window's components, its table load at creation, its two buttons and its menus; the input
+// files, the companion window of verdicts, the stale-report marker and the Ka suggestion.
 #include "app/form1.h"
 
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -15,11 +23,18 @@
 #include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/masked_edit.h"
+#include "app/recent_files.h"
+#include "app/report_memo.h"
+#include "app/verdict_window.h"
 #include "app/wall_picture.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/inputs.h"
+#include "calc/masked_box.h"
+#include "calc/rankine.h"
+#include "calc/report/number_format.h"
 #include "calc/report/report_file.h"
+#include "records/input_file.h"
 
 namespace korvanel {
 
@@ -46,32 +61,41 @@ struct LabelEntry {
   QRect geometry;
   const char* caption;
   int fontPixels;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
+// The labels stand where the window's layout has them, sized for the wider of the program's two
+// proportional faces: the IPA face draws most captions a few pixels wider than the other one.
+// A caption that ends at its box is right-aligned against it, so its "=" is never under the box.
+constexpr Qt::Alignment kAgainstBox = Qt::AlignRight | Qt::AlignTop;
+// A caption whose glyphs rise above the face's ascent (Φ, the full-width brackets) gets one pixel
+// more above it and stays on the same baseline.
+constexpr Qt::Alignment kRiseAbove = Qt::AlignLeft | Qt::AlignBottom;
+
 const LabelEntry kWindowLabels[] = {
-    {"Label18", {4, 20, 54, 12}, "計算条件：", kWindowFontPixels},
-    {"Label19", {304, 20, 54, 12}, "計算結果：", kWindowFontPixels},
+    {"Label18", {4, 20, 54, 13}, "計算条件：", kWindowFontPixels},
+    {"Label19", {304, 20, 54, 13}, "計算結果：", kWindowFontPixels},
     {"Label6", {8, 352, 124, 16}, "ｺﾝｸﾘｰﾄ単位重量=", kLabelFontPixels},
-    {"Label4", {40, 376, 92, 16}, "土粘着力\u3000ｃ=", kLabelFontPixels},
-    {"Label1", {32, 400, 104, 16}, "内部摩擦角Φ=", kLabelFontPixels},
-    {"Label17", {24, 432, 169, 13}, "（行政庁に依るが16～19程度）", 13},
-    {"Label5", {16, 444, 120, 16}, "土の単位重量γ=", kLabelFontPixels},
-    {"Label2", {16, 472, 119, 16}, "主働土圧係数ka=", kLabelFontPixels},
-    {"Label3", {4, 500, 152, 16}, "支持地盤摩擦係数μ=", kLabelFontPixels},
+    {"Label4", {40, 376, 100, 16}, "土粘着力\u3000ｃ=", kLabelFontPixels},
+    {"Label1", {32, 399, 108, 18}, "内部摩擦角Φ=", kLabelFontPixels, kRiseAbove},
+    {"Label17", {24, 431, 174, 15}, "（行政庁に依るが16～19程度）", 13, kRiseAbove},
+    {"Label5", {16, 444, 124, 16}, "土の単位重量γ=", kLabelFontPixels},
+    {"Label2", {16, 472, 124, 16}, "主働土圧係数ka=", kLabelFontPixels},
+    {"Label3", {4, 500, 155, 16}, "支持地盤摩擦係数μ=", kLabelFontPixels},
     {"Label20", {24, 565, 105, 12}, "© 2026 Korvanel", kWindowFontPixels},
 };
 
 const LabelEntry kPanelLabels[] = {
     {"Label16", {4, 8, 70, 16}, "単位：ｍｍ", kLabelFontPixels},
-    {"Label11", {152, 8, 22, 16}, "t1=", kLabelFontPixels},
-    {"Label14", {212, 88, 60, 16}, "擁壁高さ", kLabelFontPixels},
-    {"Label7", {212, 104, 24, 16}, "hd=", kLabelFontPixels},
-    {"Label10", {208, 184, 25, 16}, "L3=", kLabelFontPixels},
-    {"Label15", {8, 200, 57, 12}, "根入深さDf", 12},
-    {"Label13", {252, 220, 22, 16}, "t3=", kLabelFontPixels},
-    {"Label9", {76, 256, 25, 16}, "L2=", kLabelFontPixels},
-    {"Label12", {132, 256, 22, 16}, "t2=", kLabelFontPixels},
-    {"Label8", {192, 256, 25, 16}, "L1=", kLabelFontPixels},
+    {"Label11", {146, 8, 26, 16}, "t1=", kLabelFontPixels, kAgainstBox},
+    {"Label14", {212, 88, 62, 16}, "擁壁高さ", kLabelFontPixels},
+    {"Label7", {206, 104, 30, 16}, "hd=", kLabelFontPixels, kAgainstBox},
+    {"Label10", {206, 184, 30, 16}, "L3=", kLabelFontPixels, kAgainstBox},
+    {"Label15", {8, 200, 60, 12}, "根入深さDf", 12},
+    {"Label13", {252, 220, 26, 16}, "t3=", kLabelFontPixels},
+    {"Label9", {76, 256, 29, 16}, "L2=", kLabelFontPixels},
+    {"Label12", {132, 256, 26, 16}, "t2=", kLabelFontPixels},
+    {"Label8", {192, 256, 29, 16}, "L1=", kLabelFontPixels},
 };
 
 struct BoxEntry {
@@ -137,7 +161,7 @@ void CreateLabel(const LabelEntry& entry, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(entry.caption), parent);
   label->setObjectName(entry.name);
   label->setGeometry(entry.geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(entry.alignment);
   label->setFont(JapaneseFont(false, entry.fontPixels));
 }
 
@@ -149,10 +173,41 @@ QPushButton* CreateButton(const char* name, QRect geometry, const char* caption,
   return button;
 }
 
+QAction* CreateAction(QMenu* menu, const char* name, const char* text,
+                      const QList<QKeySequence>& shortcuts = {}) {
+  auto* action = menu->addAction(QString::fromUtf8(text));
+  action->setObjectName(name);
+  action->setShortcuts(shortcuts);
+  return action;
+}
+
+/// The number of digit positions after the fixed "." of an edit mask such as "\0\.99;1;_".
+int DecimalsOfMask(std::string_view mask) {
+  int decimals = 0;
+  for (const MaskPosition& position : ParseEditMask(mask).positions) {
+    if (position.fixed) {
+      decimals = 0;
+    } else {
+      ++decimals;
+    }
+  }
+  return decimals;
+}
+
+/// The one local file that a drag brings, if it brings exactly one.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().constFirst();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+QString InputFileFilter() { return QStringLiteral("入力ファイル (*.json)"); }
+
 }  // namespace
 
 TForm1::TForm1(std::vector<std::filesystem::path> tableFolders, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), tableFolders_(std::move(tableFolders)), dialogs_(dialogs) {
+    : QMainWindow(parent), tableFolders_(std::move(tableFolders)), dialogs_(dialogs) {
   SetUpWindow();
   CreateLabels();
   CreatePanel();
@@ -160,8 +215,12 @@ TForm1::TForm1(std::vector<std::filesystem::path> tableFolders, Dialogs& dialogs
   CreateButtons();
   CreateMemo();
   CreateStatusBar();
+  CreateAdditions();
+  CreateMenus();
   SetTabOrder();
+  layout()->activate();  // the window takes its fixed size now, not when first shown
   FormCreate();
+  document_.savedTexts = CurrentBoxTexts();
 }
 
 TForm1::~TForm1() = default;
@@ -174,16 +233,23 @@ void TForm1::SetUpWindow() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFont(JapaneseFont(false, kWindowFontPixels));
+  setContextMenuPolicy(Qt::NoContextMenu);  // a main window's menu of tool bars: there are none
+  setAcceptDrops(true);                     // an input file dropped anywhere on the window
+  // The client area keeps its size; the window is that and the menu bar above it.
+  clientArea_ = new QWidget(this);
+  clientArea_->setObjectName("ClientArea");
+  clientArea_->setFixedSize(814, 599);
+  setCentralWidget(clientArea_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(219, 205);
-  setFixedSize(814, 599);
 }
 
 void TForm1::CreateLabels() {
-  for (const LabelEntry& entry : kWindowLabels) CreateLabel(entry, this);
+  for (const LabelEntry& entry : kWindowLabels) CreateLabel(entry, clientArea_);
 }
 
 void TForm1::CreatePanel() {
-  panel1_ = new QFrame(this);
+  panel1_ = new QFrame(clientArea_);
   panel1_->setObjectName("Panel1");
   panel1_->setGeometry(4, 36, 297, 313);
   panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -203,26 +269,28 @@ void TForm1::CreatePanel() {
 
 void TForm1::CreateInputBoxes() {
   for (const BoxEntry& entry : kBoxes) {
-    auto* box = new MaskEdit(entry.editMask, entry.onPanel ? panel1_ : static_cast<QWidget*>(this));
+    auto* box = new MaskEdit(entry.editMask, entry.onPanel ? panel1_ : clientArea_);
     box->setObjectName(entry.name);
     box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
     const std::string_view startText = StartText(entry.name);
     box->setText(QString::fromUtf8(startText.data(), static_cast<qsizetype>(startText.size())));
     if (*entry.hint != '\0') SetHint(box, QString::fromUtf8(entry.hint), entry.showTooltip);
+    connect(box, &QLineEdit::textChanged, this, &TForm1::BoxesChanged);
+    box->installEventFilter(this);  // a dropped input file opens instead of typing its name
     boxes_.push_back(box);
   }
 }
 
 void TForm1::CreateButtons() {
-  button1_ = CreateButton("Button1", {32, 530, 229, 25}, "計算実行", this);
+  button1_ = CreateButton("Button1", {32, 530, 229, 25}, "計算実行", clientArea_);
   connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
-  button2_ = CreateButton("Button2", {604, 4, 205, 25}, "計算書に名前を付けて保存", this);
+  button2_ = CreateButton("Button2", {604, 4, 205, 25}, "計算書に名前を付けて保存", clientArea_);
   connect(button2_, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
 void TForm1::CreateMemo() {
-  memo1_ = new QPlainTextEdit(this);
+  memo1_ = new ReportMemo(clientArea_);
   memo1_->setObjectName("Memo1");
   memo1_->setGeometry(307, 35, 505, 545);
   memo1_->setFont(JapaneseFont(true, kWindowFontPixels));
@@ -230,13 +298,89 @@ void TForm1::CreateMemo() {
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1_->setTabChangesFocus(false);
+  memo1_->viewport()->installEventFilter(this);
 }
 
 void TForm1::CreateStatusBar() {
-  statusBar1_ = new QStatusBar(this);
+  statusBar1_ = new QStatusBar(clientArea_);
   statusBar1_->setObjectName("StatusBar1");
   statusBar1_->setGeometry(0, 580, 814, 19);
   statusBar1_->setSizeGripEnabled(false);
+}
+
+void TForm1::CreateAdditions() {
+  // Beside 「計算結果：」, in the free strip before Button2; shown while the report is stale.
+  staleMarker_ = new QLabel(QStringLiteral("入力が変更されています。F5で再計算"), clientArea_);
+  staleMarker_->setObjectName("StaleMarker");
+  staleMarker_->setGeometry(362, 20, 238, 13);
+  staleMarker_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette red = staleMarker_->palette();
+  red.setColor(QPalette::WindowText, QColor(0xc8, 0x00, 0x00));
+  staleMarker_->setPalette(red);
+  staleMarker_->hide();
+
+  // In the free column between the Ka box and the memo. Clicked, never tabbed to: the Tab key
+  // keeps its order through the boxes and buttons.
+  kaButton_ = CreateButton("KaFromPhiButton", {216, 472, 88, 24}, "φからKaを求める", clientArea_);
+  kaButton_->setFont(JapaneseFont(false, 11));
+  kaButton_->setFocusPolicy(Qt::NoFocus);
+  connect(kaButton_, &QPushButton::clicked, this, &TForm1::KaFromPhi);
+}
+
+void TForm1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  const QFont menuFont = JapaneseFont(false, kWindowFontPixels);
+  const auto addMenu = [&](const char* title) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    menu->setFont(menuFont);  // a popup does not take its parent's font
+    return menu;
+  };
+
+  QMenu* file = addMenu("ファイル(&F)");
+  connect(
+      CreateAction(file, "OpenInputAction", "入力を開く…", {QKeySequence(Qt::CTRL | Qt::Key_O)}),
+      &QAction::triggered, this, &TForm1::OpenInput);
+  connect(CreateAction(file, "SaveInputAction", "入力を保存"), &QAction::triggered, this,
+          &TForm1::SaveInput);
+  connect(CreateAction(file, "SaveInputAsAction", "入力に名前を付けて保存…",
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}),
+          &QAction::triggered, this, &TForm1::SaveInputAs);
+  recentMenu_ = file->addMenu(QStringLiteral("最近使った入力ファイル"));
+  recentMenu_->setObjectName("RecentMenu");
+  recentMenu_->setFont(menuFont);
+  UpdateRecentMenu();
+  file->addSeparator();
+  connect(CreateAction(file, "SaveReportAction", "計算書に名前を付けて保存…",
+                       {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+          &QAction::triggered, this, &TForm1::Button2Click);
+  exportPdfAction_ =
+      CreateAction(file, "ExportPdfAction", "PDFに出力…", {QKeySequence(Qt::CTRL | Qt::Key_E)});
+  exportPdfAction_->setEnabled(false);
+  connect(exportPdfAction_, &QAction::triggered, this, &TForm1::ExportPdf);
+  printAction_ = CreateAction(file, "PrintAction", "印刷…", {QKeySequence(Qt::CTRL | Qt::Key_P)});
+  printAction_->setEnabled(false);
+  connect(printAction_, &QAction::triggered, this, &TForm1::PrintReport);
+  file->addSeparator();
+  connect(CreateAction(file, "QuitAction", "終了"), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* calc = addMenu("計算(&C)");
+  connect(CreateAction(calc, "RunAction", "計算実行",
+                       {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                        QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
+          &QAction::triggered, this, &TForm1::Button1Click);
+  designSearchAction_ = CreateAction(calc, "DesignSearchAction", "断面の自動設計…");
+  designSearchAction_->setEnabled(false);
+  connect(designSearchAction_, &QAction::triggered, this, &TForm1::OpenDesignSearch);
+
+  QMenu* view = addMenu("表示(&V)");
+  verdictAction_ =
+      CreateAction(view, "VerdictWindowAction", "判定と断面図", {QKeySequence(Qt::Key_F2)});
+  verdictAction_->setCheckable(true);
+  connect(verdictAction_, &QAction::toggled, this, &TForm1::ShowVerdictWindow);
+
+  QMenu* help = addMenu("ヘルプ(&H)");
+  connect(CreateAction(help, "AboutAction", "バージョン情報"), &QAction::triggered, this,
+          &TForm1::ShowAbout);
 }
 
 void TForm1::SetTabOrder() {
@@ -264,6 +408,8 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
   std::optional<QString> errorText;
+  const BoxTexts texts = CurrentBoxTexts();
+  reportCleared_ = false;
   try {
     CalcResult result;
     Calculate(*this, tables_.value(), result);
@@ -272,6 +418,8 @@ void TForm1::Button1Click() {
     errorText = QString::fromUtf8(error.what());
   }
   FlushReport();  // the lines written before a failure stay
+  if (reportCleared_) reportTexts_ = texts;
+  BoxesChanged();
   if (errorText) ShowError(*errorText);
 }
 
@@ -303,11 +451,15 @@ std::vector<std::string> TForm1::ReportLines() const {
   return lines;
 }
 
+BoxTexts TForm1::CurrentBoxTexts() const {
+  BoxTexts texts;
+  for (const MaskEdit* box : boxes_) texts[box->objectName().toStdString()] = box->ReportedText();
+  return texts;
+}
+
 std::string TForm1::BoxText(std::string_view boxName) {
-  for (const MaskEdit* box : boxes_) {
-    if (box->objectName().toStdString() == boxName) return box->ReportedText();
-  }
-  return std::string();
+  const MaskEdit* box = Box(boxName);
+  return box != nullptr ? box->ReportedText() : std::string();
 }
 
 void TForm1::ShowMessage(const std::string& text) {
@@ -317,14 +469,15 @@ void TForm1::ShowMessage(const std::string& text) {
 
 void TForm1::ClearReport() {
   pendingLines_.clear();
-  memo1_->clear();
+  memo1_->ClearForRun();
+  reportCleared_ = true;
 }
 
 void TForm1::AddLine(const std::string& text) { pendingLines_ << QString::fromStdString(text); }
 
 void TForm1::FlushReport() {
   if (pendingLines_.isEmpty()) return;
-  memo1_->appendPlainText(pendingLines_.join('\n'));
+  memo1_->AppendRunLines(pendingLines_);
   pendingLines_.clear();
 }
 
@@ -346,5 +499,212 @@ QFileDialog& TForm1::SaveDialog1() {
   saveDialog1_->setOption(QFileDialog::DontUseNativeDialog);
   return *saveDialog1_;
 }
+
+MaskEdit* TForm1::Box(std::string_view name) const {
+  for (MaskEdit* box : boxes_) {
+    if (box->objectName().toStdString() == name) return box;
+  }
+  return nullptr;
+}
+
+void TForm1::BoxesChanged() {
+  if (settingBoxes_) return;
+  const BoxTexts texts = CurrentBoxTexts();
+  setWindowTitle(DocumentWindowTitle(document_, texts));
+  staleMarker_->setVisible(reportTexts_.has_value() && *reportTexts_ != texts);
+  if (verdictWindow_ != nullptr && verdictWindow_->isVisible()) RefreshVerdicts(texts);
+}
+
+// ---- Input files
+
+void TForm1::SetBoxTexts(const BoxTexts& texts) {
+  settingBoxes_ = true;  // one refresh for all thirteen boxes
+  for (MaskEdit* box : boxes_) {
+    const auto found = texts.find(box->objectName().toStdString());
+    if (found != texts.end()) box->SetReportedText(found->second);
+  }
+  settingBoxes_ = false;
+}
+
+bool TForm1::OpenInputFile(const QString& path) {
+  InputRecord record;
+  try {
+    record = LoadInputFile(QFile::encodeName(path).toStdString());
+  } catch (const InputFileError& error) {
+    if (!QFileInfo::exists(path)) {
+      RemoveRecentInputFile(QFileInfo(path).absoluteFilePath());
+      UpdateRecentMenu();
+    }
+    dialogs_.ShowMessage(this, QString::fromUtf8(error.what()));
+    return false;
+  }
+  SetBoxTexts(CompleteBoxTexts(record.boxes));
+  document_ = {QFileInfo(path).absoluteFilePath(), record.title, CurrentBoxTexts()};
+  AddRecentInputFile(document_.path);
+  UpdateRecentMenu();
+  BoxesChanged();
+  return true;
+}
+
+void TForm1::OpenInput() {
+  QFileDialog dialog(this);
+  dialog.setObjectName("OpenInputDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({InputFileFilter(), QStringLiteral("すべてのファイル (*)")});
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // In the folder of the boxes' file, or else of the most recent one.
+  const QStringList recent = RecentInputFiles();
+  const QString near = !document_.path.isEmpty() ? document_.path
+                       : !recent.isEmpty()       ? recent.front()
+                                                 : QString();
+  if (!near.isEmpty()) dialog.setDirectory(QFileInfo(near).absolutePath());
+  if (const std::optional<QString> name = dialogs_.ExecuteOpen(dialog)) OpenInputFile(*name);
+}
+
+void TForm1::SaveInput() {
+  if (document_.path.isEmpty()) {
+    SaveInputAs();
+  } else {
+    SaveInputTo(document_.path);
+  }
+}
+
+void TForm1::SaveInputAs() {
+  QFileDialog dialog(this);
+  dialog.setObjectName("SaveInputDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("json");
+  dialog.setNameFilter(InputFileFilter());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (!document_.path.isEmpty()) dialog.selectFile(document_.path);
+  if (const std::optional<QString> name = dialogs_.ExecuteSave(dialog)) SaveInputTo(*name);
+}
+
+bool TForm1::SaveInputTo(const QString& path) {
+  const BoxTexts texts = CurrentBoxTexts();
+  try {
+    SaveInputFile(QFile::encodeName(path).toStdString(), InputRecord{texts, {}, document_.title});
+  } catch (const std::exception& error) {
+    ShowError(QString::fromUtf8(error.what()));
+    return false;
+  }
+  document_.path = QFileInfo(path).absoluteFilePath();
+  document_.savedTexts = texts;
+  AddRecentInputFile(document_.path);
+  UpdateRecentMenu();
+  BoxesChanged();
+  return true;
+}
+
+void TForm1::UpdateRecentMenu() {
+  recentMenu_->clear();
+  const QStringList files = RecentInputFiles();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString shown =
+        fontMetrics().elidedText(QDir::toNativeSeparators(files[i]), Qt::ElideMiddle, 480);
+    QAction* action = recentMenu_->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace('&', "&&")));
+    action->setData(files[i]);
+    const QString path = files[i];
+    connect(action, &QAction::triggered, this, [this, path] { OpenInputFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
+    event->acceptProposedAction();
+    OpenInputFile(*file);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The boxes and the memo take dropped text; a dropped file is an input file for the window.
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!DroppedFile(drag->mimeData())) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::optional<QString> file = DroppedFile(drop->mimeData());
+      if (!file) break;
+      drop->acceptProposedAction();
+      OpenInputFile(*file);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- The companion window, the Ka suggestion and the menus' other commands
+
+void TForm1::ShowVerdictWindow(bool shown) {
+  if (!shown) {
+    if (verdictWindow_ != nullptr) verdictWindow_->hide();
+    return;
+  }
+  if (verdictWindow_ == nullptr) {
+    verdictWindow_ = new VerdictWindow(this);
+    connect(verdictWindow_, &VerdictWindow::Hidden, this,
+            [this] { verdictAction_->setChecked(false); });
+    verdictWindow_->PlaceBeside(*this);
+  }
+  RefreshVerdicts(CurrentBoxTexts());
+  if (verdictWindow_->isVisible()) {
+    verdictWindow_->raise();
+  } else {
+    verdictWindow_->show();
+  }
+}
+
+void TForm1::RefreshVerdicts(const BoxTexts& texts) {
+  if (!tables_) return;
+  verdictWindow_->ShowRun(texts, Compute(texts, *tables_));
+}
+
+void TForm1::KaFromPhi() {
+  const InputBox& phiBox = *BoxNamed("me_fai");
+  MaskEdit* kaBox = Box("me_ka");
+  const Real phi = ReadValue(Box(phiBox.name)->ReportedText(), phiBox.defaultValue);
+  const QString phiText = QString::fromStdString(Shortest(phi));
+  if (!RankineApplies(phi)) {
+    statusBar1_->showMessage(
+        QStringLiteral("φ=%1°ではKa=tan²(45°−φ/2)を求められません（0°＜φ＜90°）。").arg(phiText));
+    return;
+  }
+  const int decimals = DecimalsOfMask(kaBox->EditMask());
+  const Real ka = RankineKa(phi);
+  const std::string kaText = FormatFixed(RoundUp(decimals, ka), 0, decimals);
+  kaBox->SetReportedText(kaText);
+  statusBar1_->showMessage(
+      QStringLiteral(
+          "φ=%1°より Ka=tan²(45°−φ/2)=%2 を小数%3桁に切り上げて %4 としました（安全側）。")
+          .arg(phiText, QString::fromStdString(FormatFixed(ka, 0, 4)))
+          .arg(decimals)
+          .arg(QString::fromStdString(kaText)));
+}
+
+void TForm1::ShowAbout() {
+  dialogs_.ShowMessage(
+      this, AboutText(JapaneseFont(false, kLabelFontPixels), JapaneseFont(true, kBoxFontPixels)));
+}
+
+void TForm1::ExportPdf() {}
+
+void TForm1::PrintReport() {}
+
+void TForm1::OpenDesignSearch() {}
 
 }  // namespace korvanel

@@ -1,21 +1,25 @@
-// TForm1: the calculator window with its input boxes, picture, buttons, report memo and status
-// line.
+// TForm1: the calculator window with its menu bar, input boxes, picture, buttons, report memo and
+// status line, its input files and its companion window of verdicts.
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/input_document.h"
 #include "calc/host.h"
+#include "calc/inputs.h"
 #include "tables/design_tables.h"
 
+class QAction;
 class QFileDialog;
 class QFrame;
-class QPlainTextEdit;
+class QLabel;
+class QMenu;
 class QPushButton;
 class QStatusBar;
 
@@ -24,9 +28,12 @@ namespace korvanel {
 class Dialogs;
 class HintWatcher;
 class MaskEdit;
+class ReportMemo;
+class VerdictWindow;
 
-/// The one window of the program; a calculation run reads its boxes and writes its memo.
-class TForm1 : public QWidget, private Host {
+/// The one window of the program; a calculation run reads its boxes and writes its memo. The
+/// components stand on the client area, 814 × 599 below the menu bar.
+class TForm1 : public QMainWindow, private Host {
   Q_OBJECT
 
  public:
@@ -40,11 +47,35 @@ class TForm1 : public QWidget, private Host {
   bool TablesLoaded() const { return tables_.has_value(); }
   /// The lines of the memo as they are saved, edits included.
   std::vector<std::string> ReportLines() const;
+  /// The thirteen boxes' texts as a run reads them.
+  BoxTexts CurrentBoxTexts() const;
+  /// Opens an input file into the boxes. A refused file leaves them as they were and shows why.
+  bool OpenInputFile(const QString& path);
+
+ public slots:
+  /// 計算書をPDFに出力.
+  void ExportPdf();
+  /// 計算書の印刷.
+  void PrintReport();
+  /// 断面の自動設計.
+  void OpenDesignSearch();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
   void Button1Click();
   void Button2Click();
   void HintToStatusBar(const QString& hint);
+  void OpenInput();
+  void SaveInput();
+  void SaveInputAs();
+  void ShowVerdictWindow(bool shown);
+  void ShowAbout();
+  void KaFromPhi();
+  void BoxesChanged();
 
  private:
   void SetUpWindow();
@@ -54,6 +85,8 @@ class TForm1 : public QWidget, private Host {
   void CreateButtons();
   void CreateMemo();
   void CreateStatusBar();
+  void CreateAdditions();
+  void CreateMenus();
   void SetTabOrder();
   void FormCreate();
 
@@ -67,21 +100,40 @@ class TForm1 : public QWidget, private Host {
   void FlushReport();
   void ShowError(const QString& text);
   QFileDialog& SaveDialog1();
+  MaskEdit* Box(std::string_view name) const;
+  void SetBoxTexts(const BoxTexts& texts);
+  bool SaveInputTo(const QString& path);
+  void UpdateRecentMenu();
+  void RefreshVerdicts(const BoxTexts& texts);
 
   std::vector<std::filesystem::path> tableFolders_;
   Dialogs& dialogs_;
   std::optional<DesignTables> tables_;  ///< empty when the load failed
   QString lastSaveName_;
   QStringList pendingLines_;
+  InputDocument document_;
+  std::optional<BoxTexts> reportTexts_;  ///< the texts the memo's report was computed from
+  bool reportCleared_ = false;           ///< the current run has cleared the memo
+  bool settingBoxes_ = false;            ///< the boxes are being filled from a file
 
+  QWidget* clientArea_ = nullptr;
   QFrame* panel1_ = nullptr;
   std::vector<MaskEdit*> boxes_;
   QPushButton* button1_ = nullptr;
   QPushButton* button2_ = nullptr;
-  QPlainTextEdit* memo1_ = nullptr;
+  ReportMemo* memo1_ = nullptr;
   QStatusBar* statusBar1_ = nullptr;
   QFileDialog* saveDialog1_ = nullptr;
   HintWatcher* hintWatcher_ = nullptr;
+  QLabel* staleMarker_ = nullptr;
+  QPushButton* kaButton_ = nullptr;
+  VerdictWindow* verdictWindow_ = nullptr;  ///< made when first shown
+
+  QMenu* recentMenu_ = nullptr;
+  QAction* exportPdfAction_ = nullptr;
+  QAction* printAction_ = nullptr;
+  QAction* designSearchAction_ = nullptr;
+  QAction* verdictAction_ = nullptr;
 };
 
 }  // namespace korvanel

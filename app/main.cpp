@@ -1,5 +1,6 @@
-// korvanel: the calculator window.
+// korvanel: the calculator window; `korvanel FILE` opens an input file at start.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdlib>
 
 #include "app/application.h"
@@ -9,10 +10,22 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   korvanel::InitializeApplication();
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("擁壁の構造計算"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("入力ファイル (JSON)"),
+                               QStringLiteral("[FILE]"));
+  parser.process(application);
+
   korvanel::QtDialogs dialogs;
   korvanel::TForm1 form1(korvanel::ProgramTableFolders(), dialogs);
   // The load has already told the user why; without both tables nothing can be computed.
   if (!form1.TablesLoaded()) return EXIT_FAILURE;
   form1.show();
+  // A refused file has been explained; the window starts with its start-up texts.
+  if (!parser.positionalArguments().isEmpty()) {
+    form1.OpenInputFile(parser.positionalArguments().constFirst());
+  }
   return application.exec();
 }

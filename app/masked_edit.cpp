@@ -37,4 +37,9 @@ std::string MaskEdit::ReportedText() const {
   return MaskedBoxText(editMask_, displayText().toStdString());
 }
 
+void MaskEdit::SetReportedText(const std::string& text) {
+  // Qt's mask takes the blank character as an empty position, so digits keep their places.
+  setText(QString::fromStdString(MaskedBoxShown(editMask_, text)));
+}
+
 }  // namespace korvanel

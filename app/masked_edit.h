@@ -22,6 +22,10 @@ class MaskEdit : public QLineEdit {
   /// What the box reports: the shown text under the edit mask's rule. Qt's text()
   /// drops the blanks, which would move the digits typed after an empty position.
   std::string ReportedText() const;
+  /// Shows what makes the box report `text` (a text its edit mask can hold).
+  void SetReportedText(const std::string& text);
+  /// The box's edit mask, such as "9999;0;_".
+  const std::string& EditMask() const { return editMask_; }
 
  private:
   std::string editMask_;

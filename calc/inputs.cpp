@@ -25,11 +25,16 @@ const InputBox* BoxOfOption(std::string_view option) {
   return nullptr;
 }
 
-std::string_view StartText(std::string_view boxName) {
+const InputBox* BoxNamed(std::string_view boxName) {
   for (const InputBox& box : InputBoxes()) {
-    if (box.name == boxName) return box.startText;
+    if (box.name == boxName) return &box;
   }
-  return {};
+  return nullptr;
+}
+
+std::string_view StartText(std::string_view boxName) {
+  const InputBox* box = BoxNamed(boxName);
+  return box != nullptr ? box->startText : std::string_view();
 }
 
 Real ReadValue(std::string_view text, Real defaultValue) {

@@ -30,6 +30,9 @@ const std::vector<InputBox>& InputBoxes();
 /// The box of an option name ("hd", "gamma-c", …); null for a name that is no option.
 const InputBox* BoxOfOption(std::string_view option);
 
+/// The box of a box name ("me_hd", …); null for a name that is no box.
+const InputBox* BoxNamed(std::string_view boxName);
+
 /// The start-up text of a box; empty for a name that is no box.
 std::string_view StartText(std::string_view boxName);
 

@@ -69,4 +69,20 @@ std::string MaskedBoxText(std::string_view mask, std::string_view shown) {
   return text;
 }
 
+std::string MaskedBoxShown(std::string_view mask, std::string_view text) {
+  const EditMask m = ParseEditMask(mask);
+  std::string shown;
+  std::size_t t = 0;
+  for (const MaskPosition& position : m.positions) {
+    if (position.fixed) {
+      shown += position.character;
+      if (m.keepLiterals && t < text.size()) ++t;  // the reported text holds it at its place
+      continue;
+    }
+    const char ch = t < text.size() ? text[t++] : ' ';
+    shown += ch == ' ' ? m.blank : ch;
+  }
+  return shown;
+}
+
 }  // namespace korvanel

@@ -30,6 +30,10 @@ EditMask ParseEditMask(std::string_view mask);
 /// trailing empty positions are dropped then, and the other empty positions become spaces.
 std::string MaskedBoxText(std::string_view mask, std::string_view shown);
 
+/// What a box with `mask` shows when it is to report `text`: the inverse of MaskedBoxText for a
+/// text that MaskCanHold accepts (a space or a missing character is an empty position).
+std::string MaskedBoxShown(std::string_view mask, std::string_view text);
+
 /// Whether a box with `mask` can report `text`: one character per position (fixed characters
 /// included where the mask reports them), a digit where the mask asks for one, a digit or a
 /// space where it allows one, and no more characters than positions.

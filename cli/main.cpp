@@ -21,6 +21,7 @@
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
 #include "cli/pdf_output.h"
+#include "records/input_file.h"
 #include "tables/design_tables.h"
 
 namespace {
@@ -121,7 +122,10 @@ int main(int argc, char** argv) {
   }
   std::string tablesFolder;
   std::string outputFile;
+  std::string inputsFile;
   bool json = false;
+  app.add_option("--inputs", inputsFile,
+                 "read the thirteen texts from an input file (JSON); options given as well win");
   app.add_option("--tables", tablesFolder,
                  "folder of at.txt and huku.txt (default: beside the program)");
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
@@ -152,6 +156,14 @@ int main(int argc, char** argv) {
   }
 
   std::map<std::string, std::string, std::less<>> boxTexts;
+  if (!inputsFile.empty()) {
+    try {
+      boxTexts = korvanel::LoadInputFile(inputsFile).boxes;
+    } catch (const korvanel::InputFileError& e) {
+      std::cerr << e.what() << '\n';
+      return kFileError;
+    }
+  }
   for (const auto& [box, text] : given) {
     if (text) boxTexts[box] = *text;
   }

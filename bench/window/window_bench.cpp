@@ -1,10 +1,14 @@
 // Timings of the window: a click on Button1 until the whole report is in the memo and drawn,
-// and the program's start until its window is shown.
+// the program's start until its window is shown, and an edit of a box until the verdict window
+// shows the verdicts of the new value.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <chrono>
@@ -29,6 +33,8 @@ class WindowBench : public QObject {
  private slots:
   void startToWindowShown();
   void clickToWholeReport();
+  void editToVerdicts_data();
+  void editToVerdicts();
 
  private:
   korvanel::QtDialogs dialogs_;
@@ -66,6 +72,35 @@ void WindowBench::clickToWholeReport() {
     QCoreApplication::processEvents();  // the memo's layout and painting
   }
   QVERIFY(memo1->document()->lastBlock().text().startsWith("３．ピッチが25cm"));
+}
+
+void WindowBench::editToVerdicts_data() {
+  QTest::addColumn<bool>("drawn");
+  QTest::newRow("refreshed") << false;
+  QTest::newRow("refreshed and drawn") << true;
+}
+
+void WindowBench::editToVerdicts() {
+  QFETCH(bool, drawn);
+  korvanel::TForm1 form({BenchTablesFolder()}, dialogs_);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.findChild<QAction*>("VerdictWindowAction")->trigger();
+  auto* window = form.findChild<QWidget*>("VerdictWindow");
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  auto* table = window->findChild<QTableWidget*>("VerdictTable");
+  auto* hd = form.findChild<QLineEdit*>("me_hd");
+  // Two heights with different factors against sliding, so that every edit changes the table.
+  const QString heights[] = {QStringLiteral("3500"), QStringLiteral("3000")};
+  QString sliding[2];
+  int edit = 0;
+  QBENCHMARK {
+    hd->setText(heights[edit % 2]);  // what one key press does to the box
+    if (drawn) QCoreApplication::processEvents();
+    sliding[edit % 2] = table->item(0, 1)->text();
+    ++edit;
+  }
+  QVERIFY(edit < 2 || sliding[0] != sliding[1]);
 }
 
 int main(int argc, char** argv) {

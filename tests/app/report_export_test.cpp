@@ -36,6 +36,7 @@ class SaveAnswers final : public korvanel::Dialogs {
     if (answer.isEmpty()) return std::nullopt;
     return answer;
   }
+  std::optional<QString> ExecuteOpen(QFileDialog&) override { return std::nullopt; }
 
   QString answer;  // empty: Cancel
   QString proposed, suffix;

@@ -1,11 +1,13 @@
 // Recorded dialogs, typing into the window, and the core's own run to compare with.
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -39,6 +41,24 @@ std::optional<QString> FakeDialogs::ExecuteSave(QFileDialog& dialog) {
   saveAnswers.pop_front();
   if (answer.isEmpty()) return std::nullopt;
   return answer;
+}
+
+std::optional<QString> FakeDialogs::ExecuteOpen(QFileDialog&) {
+  if (openAnswers.empty()) return std::nullopt;
+  const QString answer = openAnswers.front();
+  openAnswers.pop_front();
+  if (answer.isEmpty()) return std::nullopt;
+  return answer;
+}
+
+SettingsSandbox::SettingsSandbox() {
+  if (!folder_.isValid()) qFatal("no folder for the settings");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+}
+
+SettingsSandbox::~SettingsSandbox() {
+  // Later settings go nowhere rather than into the user's folder.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path() + "-gone");
 }
 
 std::filesystem::path TablesFolder() {
@@ -80,6 +100,12 @@ void Window::Type(const char* boxName, const QString& keys, int startPosition) c
 
 void Window::ClickButton(const char* name) const {
   QTest::mouseClick(form->findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+QAction* Window::Action(const char* name) const {
+  auto* action = form->findChild<QAction*>(name);
+  if (action == nullptr) qFatal("no action %s", name);
+  return action;
 }
 
 CoreRun RunCore(const std::map<std::string, std::string>& boxTexts) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "app/form1.h"
 #include "app/masked_edit.h"
 
+class QAction;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -35,12 +37,26 @@ class FakeDialogs final : public Dialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
   std::optional<QString> ExecuteSave(QFileDialog& dialog) override;
+  std::optional<QString> ExecuteOpen(QFileDialog& dialog) override;
 
   std::vector<ShownBox> shown;
   /// The file names the save dialog proposed, one per opening.
   QStringList proposedNames;
   /// The answers of the save dialog: a file name, or an empty text for Cancel.
   std::deque<QString> saveAnswers;
+  /// The answers of the open dialog, likewise.
+  std::deque<QString> openAnswers;
+};
+
+/// Points the program's settings (the recent input files) into a folder of its own for as long
+/// as it lives, so that tests neither read nor write the user's.
+class SettingsSandbox {
+ public:
+  SettingsSandbox();
+  ~SettingsSandbox();
+
+ private:
+  QTemporaryDir folder_;
 };
 
 /// The folder beside the test program, where the build copied the tables.
@@ -61,6 +77,8 @@ struct Window {
   /// each "_" in `keys` steps over one position, leaving it empty.
   void Type(const char* boxName, const QString& keys, int startPosition = 0) const;
   void ClickButton(const char* name) const;
+  /// A menu command by its action's object name.
+  QAction* Action(const char* name) const;
 };
 
 /// What the core reports for the given box texts (other boxes at their start texts).

@@ -1,9 +1,13 @@
 // The window's components: names, places, captions, fonts and the order of the Tab key.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -23,6 +27,8 @@ class WindowLayoutTest : public QObject {
   void memo();
   void picture();
   void tabOrder();
+  void labelsAreWhole();
+  void additionsMoveNothing();
 };
 
 void WindowLayoutTest::window() {
@@ -30,9 +36,13 @@ void WindowLayoutTest::window() {
   QCOMPARE(w.form->objectName(), "Form1");
   QCOMPARE(w.form->windowTitle(), "Korvanel");
   QCOMPARE(w.form->pos(), QPoint(219, 205));
-  QCOMPARE(w.form->size(), QSize(814, 599));
-  QCOMPARE(w.form->minimumSize(), QSize(814, 599));
-  QCOMPARE(w.form->maximumSize(), QSize(814, 599));
+  // The client area keeps its size; the window grows by the menu bar above it, and only by it.
+  QCOMPARE(w.form->centralWidget()->geometry(), QRect(0, w.form->menuBar()->height(), 814, 599));
+  QVERIFY(w.form->menuBar()->height() > 0);
+  const QSize outer(814, 599 + w.form->menuBar()->height());
+  QCOMPARE(w.form->size(), outer);
+  QCOMPARE(w.form->minimumSize(), outer);
+  QCOMPARE(w.form->maximumSize(), outer);
   const Qt::WindowFlags flags = w.form->windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -51,28 +61,29 @@ void WindowLayoutTest::component_data() {
     QRect geometry;
     const char* caption;
   } rows[] = {
-      {"Label18", "Form1", {4, 20, 54, 12}, "計算条件："},
-      {"Label19", "Form1", {304, 20, 54, 12}, "計算結果："},
+      // The labels are sized so that each caption is whole in either proportional face.
+      {"Label18", "Form1", {4, 20, 54, 13}, "計算条件："},
+      {"Label19", "Form1", {304, 20, 54, 13}, "計算結果："},
       {"Label6", "Form1", {8, 352, 124, 16}, "ｺﾝｸﾘｰﾄ単位重量="},
-      {"Label4", "Form1", {40, 376, 92, 16}, "土粘着力　ｃ="},
-      {"Label1", "Form1", {32, 400, 104, 16}, "内部摩擦角Φ="},
-      {"Label17", "Form1", {24, 432, 169, 13}, "（行政庁に依るが16～19程度）"},
-      {"Label5", "Form1", {16, 444, 120, 16}, "土の単位重量γ="},
-      {"Label2", "Form1", {16, 472, 119, 16}, "主働土圧係数ka="},
-      {"Label3", "Form1", {4, 500, 152, 16}, "支持地盤摩擦係数μ="},
+      {"Label4", "Form1", {40, 376, 100, 16}, "土粘着力　ｃ="},
+      {"Label1", "Form1", {32, 399, 108, 18}, "内部摩擦角Φ="},
+      {"Label17", "Form1", {24, 431, 174, 15}, "（行政庁に依るが16～19程度）"},
+      {"Label5", "Form1", {16, 444, 124, 16}, "土の単位重量γ="},
+      {"Label2", "Form1", {16, 472, 124, 16}, "主働土圧係数ka="},
+      {"Label3", "Form1", {4, 500, 155, 16}, "支持地盤摩擦係数μ="},
       {"Label20", "Form1", {24, 565, 105, 12}, "© 2026 Korvanel"},
       {"Panel1", "Form1", {4, 36, 297, 313}, nullptr},
       {"Image1", "Panel1", {-12, 25, 306, 260}, nullptr},
       {"Label16", "Panel1", {4, 8, 70, 16}, "単位：ｍｍ"},
-      {"Label11", "Panel1", {152, 8, 22, 16}, "t1="},
-      {"Label14", "Panel1", {212, 88, 60, 16}, "擁壁高さ"},
-      {"Label7", "Panel1", {212, 104, 24, 16}, "hd="},
-      {"Label10", "Panel1", {208, 184, 25, 16}, "L3="},
-      {"Label15", "Panel1", {8, 200, 57, 12}, "根入深さDf"},
-      {"Label13", "Panel1", {252, 220, 22, 16}, "t3="},
-      {"Label9", "Panel1", {76, 256, 25, 16}, "L2="},
-      {"Label12", "Panel1", {132, 256, 22, 16}, "t2="},
-      {"Label8", "Panel1", {192, 256, 25, 16}, "L1="},
+      {"Label11", "Panel1", {146, 8, 26, 16}, "t1="},
+      {"Label14", "Panel1", {212, 88, 62, 16}, "擁壁高さ"},
+      {"Label7", "Panel1", {206, 104, 30, 16}, "hd="},
+      {"Label10", "Panel1", {206, 184, 30, 16}, "L3="},
+      {"Label15", "Panel1", {8, 200, 60, 12}, "根入深さDf"},
+      {"Label13", "Panel1", {252, 220, 26, 16}, "t3="},
+      {"Label9", "Panel1", {76, 256, 29, 16}, "L2="},
+      {"Label12", "Panel1", {132, 256, 26, 16}, "t2="},
+      {"Label8", "Panel1", {192, 256, 29, 16}, "L1="},
       {"me_t1", "Panel1", {172, 8, 45, 24}, nullptr},
       {"me_hd", "Panel1", {236, 104, 42, 24}, nullptr},
       {"me_l3", "Panel1", {236, 184, 42, 24}, nullptr},
@@ -104,7 +115,10 @@ void WindowLayoutTest::component() {
   Window w;
   auto* widget = w.form->findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(widget != nullptr);
-  QCOMPARE(widget->parentWidget()->objectName(), parent);
+  // The window's components stand on its client area, below the menu bar.
+  const QWidget* parentWidget =
+      parent == "Form1" ? w.form->centralWidget() : w.form->findChild<QWidget*>(parent);
+  QCOMPARE(widget->parentWidget(), parentWidget);
   QCOMPARE(widget->geometry(), geometry);
   if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty()) {
     QCOMPARE(label->text(), caption);
@@ -246,6 +260,83 @@ void WindowLayoutTest::tabOrder() {
   w.Box("me_l2")->setFocus();
   QTest::keyClick(w.Box("me_l2"), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget()->objectName(), "me_cg");
+}
+
+/// Where a label draws its text: the advance box at the label's alignment, and the ink in it.
+struct DrawnText {
+  QRect box;
+  QRect ink;
+};
+
+DrawnText TextOf(const QLabel& label, const QFont& font) {
+  const QFontMetrics metrics(font);
+  const QString text = label.text();
+  const QSize size(metrics.horizontalAdvance(text), metrics.height());
+  const QRect box =
+      QStyle::alignedRect(Qt::LeftToRight, label.alignment(), size, label.contentsRect());
+  const QRect ink =
+      metrics.tightBoundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+  return {box, ink};
+}
+
+void WindowLayoutTest::labelsAreWhole() {
+  // Each label's text is drawn whole inside its rectangle and not under a box or button, in the
+  // face it gets here and in each of the program's two proportional faces that is installed.
+  Window w;
+  QStringList faults;
+  for (const QLabel* label : w.form->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;  // the picture
+    QStringList families = {QFontInfo(label->font()).family()};
+    for (const QString& family :
+         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}) {
+      if (QFontDatabase::hasFamily(family) && !families.contains(family)) families << family;
+    }
+    for (const QString& family : families) {
+      QFont font = label->font();
+      font.setFamilies({family});
+      const DrawnText drawn = TextOf(*label, font);
+      const QString where = label->objectName() + " in " + family;
+      if (!label->rect().contains(drawn.ink)) faults << where + ": ink cut";
+      if (drawn.box.left() < 0 || drawn.box.right() > label->rect().right()) {
+        faults << where + ": text wider than the label";
+      }
+      const QRect ink = drawn.ink.translated(label->pos());
+      for (const QWidget* sibling :
+           label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool above = qobject_cast<const QLineEdit*>(sibling) != nullptr ||
+                           qobject_cast<const QPushButton*>(sibling) != nullptr;
+        if (above && ink.intersects(sibling->geometry())) {
+          faults << where + ": under " + sibling->objectName();
+        }
+      }
+    }
+  }
+  // The buttons' captions fit inside their frames as well.
+  for (const QPushButton* button : w.form->findChildren<QPushButton*>()) {
+    const QFontMetrics metrics(button->font());
+    if (metrics.horizontalAdvance(button->text()) > button->width() - 4) {
+      faults << button->objectName() + ": caption wider than the button";
+    }
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+void WindowLayoutTest::additionsMoveNothing() {
+  // What the window adds to the client area lies in space that no other component uses.
+  Window w;
+  for (const char* name : {"StaleMarker", "KaFromPhiButton"}) {
+    const QWidget* addition = w.form->findChild<QWidget*>(name);
+    QVERIFY(addition != nullptr);
+    QCOMPARE(addition->parentWidget(), w.form->centralWidget());
+    QVERIFY(QRect(QPoint(0, 0), QSize(814, 599)).contains(addition->geometry()));
+    for (const QWidget* other :
+         w.form->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other == addition) continue;
+      QVERIFY2(!addition->geometry().intersects(other->geometry()),
+               qPrintable(QString(name) + " over " + other->objectName()));
+    }
+  }
+  QVERIFY(!w.form->findChild<QWidget*>("StaleMarker")->isVisible());
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -115,6 +115,28 @@ TEST(MaskedBoxTest, ReportedTexts) {
   }
 }
 
+TEST(MaskedBoxTest, ShownTextReportsTheTextItWasMadeFrom) {
+  struct Case {
+    const char* mask;
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"9999;0;_", "30", "30__"},       {"9999;0;_", " 300", "_300"},
+      {"9999;0;_", "3 00", "3_00"},     {"9999;0;_", "", "____"},
+      {"9999;0;_", "2000", "2000"},     {"99;0;_", " 5", "_5"},
+      {"\\0\\.99;1;_", "0.4 ", "0.4_"}, {"\\0\\.99;1;_", "0.  ", "0.__"},
+      {"\\0\\.99;1;_", "0. 5", "0._5"}, {"\\0\\.99;1;_", "0.40", "0.40"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(MaskCanHold(c.mask, c.text)) << c.mask << " / " << c.text;
+    EXPECT_EQ(MaskedBoxShown(c.mask, c.text), c.shown) << c.mask << " / " << c.text;
+    EXPECT_EQ(MaskedBoxText(c.mask, c.shown), c.text) << c.mask << " / " << c.shown;
+  }
+  // A shorter text a file may hold fills the positions after it with empty ones.
+  EXPECT_EQ(MaskedBoxShown("\\0\\.99;1;_", "0.4"), "0.4_");
+  EXPECT_EQ(MaskedBoxShown("\\0\\.99;1;_", "0."), "0.__");
+}
+
 // Reads a state from box texts, with the start-up text for every box not given.
 CalcState ReadState(const BoxTexts& texts) {
   CalcState state;

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/inputs.h"
 #include "calc/version.h"
 #include "cli/cli_process.h"
 #include "digest/file_digest.h"
@@ -193,12 +194,13 @@ TEST(CliTest, HelpAndUsageErrors) {
     EXPECT_EQ(run.err, "") << help;
     for (const char* option :
          {"--hd", "--l1", "--l2", "--l3", "--t1", "--t2", "--t3", "--phi", "--c", "--gamma",
-          "--gamma-c", "--ka", "--mu", "--tables", "--output", "--json"}) {
+          "--gamma-c", "--ka", "--mu", "--tables", "--output", "--json", "--inputs"}) {
       EXPECT_NE(run.out.find(option), std::string::npos) << help << " lacks " << option;
     }
   }
   const Args cases[] = {
-      {"--bogus"}, {"--hd"}, {"--output"}, {"--tables"}, {"--hd", "--l1", "0"}, {"stray"},
+      {"--bogus"},           {"--hd"},  {"--output"}, {"--tables"},
+      {"--hd", "--l1", "0"}, {"stray"}, {"--inputs"},
   };
   for (const Args& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -246,6 +248,63 @@ TEST(CliTest, Version) {
   EXPECT_EQ(run.out, "korvanel-cli " KORVANEL_VERSION "\n");
   EXPECT_EQ(run.err, "");
   EXPECT_NE(RunCli({"--help"}).out.find("--version"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// --inputs
+
+// An input file with a case's box texts by option name.
+std::string InputFileOfCase(const std::string& name,
+                            const std::map<std::string, std::string>& changed) {
+  Json record = Json::object();
+  for (const auto& [box, text] : GoldenCaseInputs(name)) {
+    record[std::string(BoxNamed(box)->option)] = text;
+  }
+  for (const auto& [option, text] : changed) record[option] = text;
+  return record.dump(2) + "\n";
+}
+
+TEST(CliInputsTest, FileGivesTheBoxTextsAndOptionsGivenAsWellWin) {
+  TempFolder folder;
+  for (const std::string name : {"toe_only", "phi45"}) {
+    SCOPED_TRACE(name);
+    folder.Write(name + ".json", InputFileOfCase(name, {}));
+    const RunResult run = RunCli({"--inputs", (folder / (name + ".json")).string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, CaseReport(name));
+  }
+  // The file's height and φ are overridden by the options, back to the case's own texts.
+  folder.Write("changed.json", InputFileOfCase("toe_only", {{"hd", "4500"}, {"phi", "20"}}));
+  const RunResult run =
+      RunCli({"--inputs", (folder / "changed.json").string(), "--hd", "3000", "--phi", "30"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, CaseReport("toe_only"));
+}
+
+TEST(CliInputsTest, RefusedFileEndsWithStatus4AndNamesWhatIsWrong) {
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no such file
+    const char* said;
+  } cases[] = {
+      {"missing.json", nullptr, "ファイルが読めません"},
+      {"list.json", "[1, 2]", "入力ファイル"},
+      {"unknown.json", "{\"hd\": \"3000\", \"height\": \"1\"}", "\"height\""},
+      {"five.json", "{\"hd\": \"30000\"}", "\"hd\""},
+      {"point.json", "{\"l1\": \"2.5\"}", "\"l1\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text != nullptr) folder.Write(c.name, c.text);
+    const std::string path = (folder / c.name).string();
+    const RunResult run = RunCli({"--inputs", path});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

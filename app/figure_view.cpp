@@ -1,0 +1,64 @@
+// The figure area: the lengths as read, until the wall is drawn to scale.
+#include "app/figure_view.h"
+
+#include <QPainter>
+
+#include "calc/report/number_format.h"
+
+namespace korvanel {
+
+namespace {
+
+struct Length {
+  const char* symbol;
+  const char* box;
+};
+
+const Length kLengths[] = {
+    {"Hd", "me_hd"}, {"L1", "me_l1"}, {"L2", "me_l2"}, {"L3", "me_l3"},
+    {"t1", "me_t1"}, {"t2", "me_t2"}, {"t3", "me_t3"},
+};
+
+}  // namespace
+
+FigureView::FigureView(QWidget* parent) : QWidget(parent) {
+  setObjectName("FigureView");
+  setMinimumSize(240, 180);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FigureView::ShowRun(const BoxTexts& texts, const CalcResult& result) {
+  texts_ = texts;
+  result_ = result;
+  update();
+}
+
+QStringList FigureView::LengthTexts() const {
+  QStringList texts;
+  for (const Length& length : kLengths) {
+    const InputBox& box = *BoxNamed(length.box);
+    const auto found = texts_.find(box.name);
+    const std::string_view text = found != texts_.end() ? found->second : box.startText;
+    texts << QStringLiteral("%1 = %2 mm")
+                 .arg(QLatin1String(length.symbol),
+                      QString::fromStdString(Shortest(ReadValue(text, box.defaultValue))));
+  }
+  return texts;
+}
+
+void FigureView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.setPen(QColor(0x33, 0x33, 0x33));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setPen(Qt::black);
+  const QFontMetrics metrics(font());
+  const int lineHeight = metrics.height() + 4;
+  int y = 12 + metrics.ascent();
+  for (const QString& text : LengthTexts()) {
+    painter.drawText(16, y, text);
+    y += lineHeight;
+  }
+}
+
+}  // namespace korvanel

@@ -1,0 +1,243 @@
+// The verdict window: its layout, the table of verdicts and its place beside the main window.
+#include "app/verdict_window.h"
+
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/application.h"
+#include "app/figure_view.h"
+#include "calc/report/number_format.h"
+#include "calc/verdicts.h"
+
+namespace korvanel {
+
+namespace {
+
+/// One row of the table: what is checked, the verdict, and how its numbers are shown.
+struct VerdictRow {
+  const char* name;
+  Verdict Verdicts::*member;
+  int valueDecimals;
+  int limitDecimals;
+  const char* relation;  ///< what OK requires of the value against the limit
+};
+
+const VerdictRow kReportRows[] = {
+    {"滑動の安全率 Fs", &Verdicts::sliding, 3, 1, "＞"},
+    {"転倒の安全率 Fs", &Verdicts::overturning, 3, 1, "＞"},
+    {"接地圧 σ（kN/㎡）", &Verdicts::bearing, 2, 2, "≦"},
+    {"壁版 鉄筋の最大ピッチ（cm）", &Verdicts::stem, 0, 0, "＞"},
+    {"ＢＤ'部 鉄筋の最大ピッチ（cm）", &Verdicts::heel, 0, 0, "＞"},
+    {"ＡＤ部 鉄筋の最大ピッチ（cm）", &Verdicts::toe, 0, 0, "＞"},
+};
+
+const VerdictRow kBeyondRows[] = {
+    {"偏心量 e（m）、限度 B/6", &Verdicts::eccentricity, 3, 3, "≦"},
+    {"接地圧 σmax（M＜0も考慮, kN/㎡）", &Verdicts::bearingUnclamped, 2, 2, "≦"},
+};
+
+constexpr int kReportRowCount = static_cast<int>(std::size(kReportRows));
+constexpr int kBeyondHeadingRow = kReportRowCount;
+constexpr int kRowCount = kReportRowCount + 1 + static_cast<int>(std::size(kBeyondRows));
+
+const QColor kOkColour(0x00, 0x7a, 0x00);
+const QColor kOkBackground(0xe3, 0xf4, 0xe3);
+const QColor kNgColour(0xc8, 0x00, 0x00);
+const QColor kNgBackground(0xfb, 0xe1, 0xe1);
+const QColor kQuietColour(0x80, 0x80, 0x80);
+
+QTableWidgetItem* Cell(QTableWidget& table, int row, int column) {
+  QTableWidgetItem* item = table.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    table.setItem(row, column, item);
+  }
+  return item;
+}
+
+QString Fixed(Real value, int decimals) {
+  return QString::fromStdString(FormatFixed(value, 0, decimals));
+}
+
+void FillRow(QTableWidget& table, int row, const VerdictRow& spec, const Verdicts& verdicts,
+             const CalcResult& result) {
+  const Verdict& verdict = verdicts.*spec.member;
+  Cell(table, row, 0)->setText(QString::fromUtf8(spec.name));
+  QTableWidgetItem* value = Cell(table, row, 1);
+  QTableWidgetItem* limit = Cell(table, row, 2);
+  QTableWidgetItem* judgement = Cell(table, row, 3);
+  QFont bold = table.font();
+  bold.setBold(verdict.ok.has_value());
+  judgement->setFont(bold);
+  if (!verdict.ok) {
+    // A slab part the wall lacks once the run is complete; otherwise the run did not get there.
+    const bool lacking = result.state.progress == RunProgress::Done &&
+                         (spec.member == &Verdicts::heel || spec.member == &Verdicts::toe);
+    value->setText(QStringLiteral("—"));
+    limit->setText(QStringLiteral("—"));
+    judgement->setText(lacking ? QStringLiteral("部位なし") : QStringLiteral("未計算"));
+    judgement->setForeground(kQuietColour);
+    judgement->setBackground(QBrush());
+    return;
+  }
+  const bool outside = spec.member == &Verdicts::bearingUnclamped && result.state.supplementary &&
+                       result.state.supplementary->outsideBase;
+  value->setText(outside ? QStringLiteral("合力が基礎外")
+                         : Fixed(verdict.value, spec.valueDecimals));
+  limit->setText(QString::fromUtf8(spec.relation) + ' ' + Fixed(verdict.limit, spec.limitDecimals));
+  judgement->setText(*verdict.ok ? QStringLiteral("OK") : QStringLiteral("NG"));
+  judgement->setForeground(*verdict.ok ? kOkColour : kNgColour);
+  judgement->setBackground(*verdict.ok ? kOkBackground : kNgBackground);
+}
+
+QTableWidget* CreateTable(QWidget* parent) {
+  auto* table = new QTableWidget(kRowCount, 4, parent);
+  table->setObjectName("VerdictTable");
+  table->setHorizontalHeaderLabels({"検討項目", "値", "限度", "判定"});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  table->setWordWrap(false);
+  // Fixed sections for the widest texts a column can hold: sections sized to their contents
+  // would measure every cell again on each change of one, many times per key press.
+  const QFontMetrics metrics(parent->font());
+  const auto widest = [&](std::initializer_list<const char*> texts) {
+    int width = 0;
+    for (const char* text : texts) {
+      width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(text)));
+    }
+    return width + 2 * metrics.horizontalAdvance(' ') + 8;
+  };
+  QHeaderView* columns = table->horizontalHeader();
+  columns->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < 4; ++column) {
+    columns->setSectionResizeMode(column, QHeaderView::Fixed);
+  }
+  columns->resizeSection(1, widest({"合力が基礎外", "-99999.999", "値"}));
+  columns->resizeSection(2, widest({"≦ 99999.99", "限度"}));
+  columns->resizeSection(3, widest({"部位なし", "未計算", "判定"}));
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+  table->setSpan(kBeyondHeadingRow, 0, 1, 4);
+  QTableWidgetItem* heading = Cell(*table, kBeyondHeadingRow, 0);
+  heading->setText("計算書外の検討（参考）");
+  heading->setForeground(QColor(0x40, 0x40, 0x40));
+  heading->setBackground(QColor(0xee, 0xee, 0xee));
+  return table;
+}
+
+}  // namespace
+
+VerdictWindow::VerdictWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  setObjectName("VerdictWindow");
+  // The title keeps the program's name, so the platform adds nothing to it.
+  setWindowTitle(QStringLiteral("判定と断面図 - ") + kApplicationTitle);
+  QFont font = mainWindow->font();
+  font.setPixelSize(13);
+  setFont(font);
+  resize(480, 620);
+
+  figure_ = new FigureView(this);
+  summary_ = new QLabel(this);
+  summary_->setObjectName("VerdictSummary");
+  summary_->setWordWrap(true);
+  QFont summaryFont = font;
+  summaryFont.setBold(true);
+  summary_->setFont(summaryFont);
+
+  table_ = CreateTable(this);
+  messages_ = new QLabel(this);
+  messages_->setObjectName("CheckMessages");
+  messages_->setWordWrap(true);
+  messages_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  messages_->setMargin(8);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(table_);
+  pages_->addWidget(messages_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(figure_, 3);
+  layout->addWidget(summary_);
+  layout->addWidget(pages_, 2);
+}
+
+void VerdictWindow::ShowRun(const BoxTexts& texts, const CalcResult& result) {
+  figure_->ShowRun(texts, result);
+  if (result.outcome == RunOutcome::Rejected) {
+    ShowMessages(result.messages);
+  } else {
+    ShowVerdicts(result);
+  }
+}
+
+void VerdictWindow::ShowVerdicts(const CalcResult& result) {
+  const Verdicts verdicts = JudgeVerdicts(result);
+  int row = 0;
+  for (const VerdictRow& spec : kReportRows) FillRow(*table_, row++, spec, verdicts, result);
+  ++row;  // the heading of the checks beyond the report
+  for (const VerdictRow& spec : kBeyondRows) FillRow(*table_, row++, spec, verdicts, result);
+
+  QString summary;
+  bool good = false;
+  if (result.error) {
+    summary =
+        QStringLiteral("計算が途中で止まりました：") + QString::fromStdString(result.error->text);
+  } else {
+    const std::optional<bool> report = JudgeVerdicts(result, VerdictScope::ReportChecks).all;
+    good = report.value_or(false);
+    summary =
+        good ? QStringLiteral("計算書の判定：すべてOK") : QStringLiteral("計算書の判定：NGあり");
+    if (verdicts.all == std::optional<bool>(false) && good) {
+      summary += QStringLiteral("（計算書外の検討にNGあり）");
+    }
+  }
+  QPalette palette = summary_->palette();
+  palette.setColor(QPalette::WindowText, good ? kOkColour : kNgColour);
+  summary_->setPalette(palette);
+  summary_->setText(summary);
+  pages_->setCurrentWidget(table_);
+}
+
+void VerdictWindow::ShowMessages(const std::vector<std::string>& messages) {
+  QString text = QStringLiteral("範囲外の入力値があるため判定できません。");
+  for (const std::string& message : messages) text += "\n・" + QString::fromStdString(message);
+  messages_->setText(text);
+  QPalette palette = summary_->palette();
+  palette.setColor(QPalette::WindowText, kNgColour);
+  summary_->setPalette(palette);
+  summary_->setText(QStringLiteral("入力値の確認"));
+  pages_->setCurrentWidget(messages_);
+}
+
+void VerdictWindow::PlaceBeside(const QWidget& mainWindow) {
+  const QRect main = mainWindow.frameGeometry();
+  const QScreen* screen = mainWindow.screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : main;
+  constexpr int kGap = 8;
+  // Not yet shown, this window has no frame of its own: it will get one like the main window's.
+  const int width = this->width() + main.width() - mainWindow.geometry().width();
+  int x = main.right() + 1 + kGap;
+  if (x + width > room.right() + 1) {
+    const int left = main.left() - kGap - width;
+    // Without room on either side it keeps to the screen's right edge, over the report.
+    x = left >= room.left() ? left : std::max(room.left(), room.right() + 1 - width);
+  }
+  move(x, main.top());
+}
+
+void VerdictWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // Minimizing the main window hides this one too, without the user closing it.
+  if (!event->spontaneous()) emit Hidden();
+}
+
+}  // namespace korvanel

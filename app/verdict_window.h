@@ -1,0 +1,52 @@
+// VerdictWindow: 判定と断面図, the companion window with the wall's figure and every verdict of the
+// boxes' current values.
+#pragma once
+
+#include <QWidget>
+
+#include "calc/inputs.h"
+#include "calc/result.h"
+
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+
+namespace korvanel {
+
+class FigureView;
+
+/// A window beside the main one that follows the boxes: the figure, and a table of the report's
+/// verdicts, the reinforcement of each part and the checks beyond the report, each with its value,
+/// its limit and OK or NG; the range checks' messages instead while the values fail them.
+class VerdictWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// A window of its own, owned by `mainWindow` and closed with it.
+  explicit VerdictWindow(QWidget* mainWindow);
+
+  /// Shows the run computed from `texts` (what the run of the main window would read).
+  void ShowRun(const BoxTexts& texts, const CalcResult& result);
+
+  /// Moves the window beside `mainWindow`, on the side with room for it on its screen.
+  void PlaceBeside(const QWidget& mainWindow);
+
+ signals:
+  /// The window was closed or hidden.
+  void Hidden();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void ShowVerdicts(const CalcResult& result);
+  void ShowMessages(const std::vector<std::string>& messages);
+
+  FigureView* figure_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QLabel* messages_ = nullptr;
+};
+
+}  // namespace korvanel
