@@ -1,9 +1,11 @@
-// The figure area: the lengths as read, until the wall is drawn to scale.
+// The figure area: the wall to scale, or the lengths as read while the checks refuse them.
 #include "app/figure_view.h"
 
 #include <QPainter>
 
 #include "calc/report/number_format.h"
+#include "drawing/build_figure.h"
+#include "print/figure_painter.h"
 
 namespace korvanel {
 
@@ -30,6 +32,7 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent) {
 void FigureView::ShowRun(const BoxTexts& texts, const CalcResult& result) {
   texts_ = texts;
   result_ = result;
+  figure_ = BuildFigure(result_);
   update();
 }
 
@@ -51,6 +54,11 @@ void FigureView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(QColor(0x33, 0x33, 0x33));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!figure_.Empty()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintFigure(painter, figure_, QRectF(rect()).adjusted(8.0, 8.0, -8.0, -8.0));
+    return;
+  }
   painter.setPen(Qt::black);
   const QFontMetrics metrics(font());
   const int lineHeight = metrics.height() + 4;

@@ -1,4 +1,4 @@
-// FigureView: the wall's figure in the verdict window; for now the lengths as the run reads them.
+// FigureView: the wall's figure in the verdict window, to scale with its pressure diagrams.
 #pragma once
 
 #include <QStringList>
@@ -6,11 +6,13 @@
 
 #include "calc/inputs.h"
 #include "calc/result.h"
+#include "drawing/figure.h"
 
 namespace korvanel {
 
-/// The figure area of 判定と断面図. It paints what the boxes give as the run reads them, so that a
-/// length typed in the wrong unit ("3" for 3 m) shows at once as "3 mm".
+/// The figure area of 判定と断面図: the wall to scale with its lengths as the run read them on the
+/// dimension lines, so that a length typed in the wrong unit ("3" for 3 m) shows at once as
+/// "3"; while the checks refuse the values, the seven lengths as read.
 class FigureView : public QWidget {
   Q_OBJECT
 
@@ -28,7 +30,8 @@ class FigureView : public QWidget {
 
  private:
   BoxTexts texts_;
-  CalcResult result_;  ///< for the figure to scale
+  CalcResult result_;
+  Figure figure_;  ///< made once per edit, painted as often as needed
 };
 
 }  // namespace korvanel

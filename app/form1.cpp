@@ -24,6 +24,7 @@
 #include "app/hints.h"
 #include "app/masked_edit.h"
 #include "app/recent_files.h"
+#include "app/report_export.h"
 #include "app/report_memo.h"
 #include "app/verdict_window.h"
 #include "app/wall_picture.h"
@@ -34,6 +35,7 @@
 #include "calc/rankine.h"
 #include "calc/report/number_format.h"
 #include "calc/report/report_file.h"
+#include "digest/file_digest.h"
 #include "records/input_file.h"
 
 namespace korvanel {
@@ -414,11 +416,14 @@ void TForm1::Button1Click() {
     CalcResult result;
     Calculate(*this, tables_.value(), result);
     if (result.error) errorText = QString::fromStdString(result.error->text);
+    if (reportCleared_) lastRun_ = std::move(result);
   } catch (const std::exception& error) {
     errorText = QString::fromUtf8(error.what());
   }
   FlushReport();  // the lines written before a failure stay
   if (reportCleared_) reportTexts_ = texts;
+  exportPdfAction_->setEnabled(lastRun_.has_value());
+  printAction_->setEnabled(lastRun_.has_value());
   BoxesChanged();
   if (errorText) ShowError(*errorText);
 }
@@ -701,9 +706,26 @@ void TForm1::ShowAbout() {
       this, AboutText(JapaneseFont(false, kLabelFontPixels), JapaneseFont(true, kBoxFontPixels)));
 }
 
-void TForm1::ExportPdf() {}
+ReportDocument TForm1::LastRunDocument() const {
+  ReportDocument document =
+      DocumentOfRun(*lastRun_, tables_->bars, document_.title.value_or(TitleBlock{}));
+  try {
+    document.tableFiles = TableFileTexts(TableDigests(*tables_));
+  } catch (const std::exception&) {
+    // A table file removed since the start: the document then names no digests.
+  }
+  return document;
+}
 
-void TForm1::PrintReport() {}
+void TForm1::ExportPdf() {
+  if (!lastRun_) return;
+  korvanel::ExportPdf(this, dialogs_, LastRunDocument(), document_.path);
+}
+
+void TForm1::PrintReport() {
+  if (!lastRun_) return;
+  korvanel::PrintReport(this, LastRunDocument());
+}
 
 void TForm1::OpenDesignSearch() {}
 

@@ -13,6 +13,8 @@
 #include "app/input_document.h"
 #include "calc/host.h"
 #include "calc/inputs.h"
+#include "calc/result.h"
+#include "print/document.h"
 #include "tables/design_tables.h"
 
 class QAction;
@@ -105,6 +107,9 @@ class TForm1 : public QMainWindow, private Host {
   bool SaveInputTo(const QString& path);
   void UpdateRecentMenu();
   void RefreshVerdicts(const BoxTexts& texts);
+  /// The document of the last run: its report written afresh, the input file's title block and
+  /// the table files it used.
+  ReportDocument LastRunDocument() const;
 
   std::vector<std::filesystem::path> tableFolders_;
   Dialogs& dialogs_;
@@ -113,8 +118,9 @@ class TForm1 : public QMainWindow, private Host {
   QStringList pendingLines_;
   InputDocument document_;
   std::optional<BoxTexts> reportTexts_;  ///< the texts the memo's report was computed from
-  bool reportCleared_ = false;           ///< the current run has cleared the memo
-  bool settingBoxes_ = false;            ///< the boxes are being filled from a file
+  std::optional<CalcResult> lastRun_;  ///< the run that wrote the memo's report, for PDF and print
+  bool reportCleared_ = false;         ///< the current run has cleared the memo
+  bool settingBoxes_ = false;          ///< the boxes are being filled from a file
 
   QWidget* clientArea_ = nullptr;
   QFrame* panel1_ = nullptr;

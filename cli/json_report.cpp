@@ -35,19 +35,6 @@ void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
 
 }  // namespace
 
-std::vector<TableFileDigest> TableDigests(const DesignTables& tables) {
-  return {{"at.txt", tables.barFile.string(), FileSha256(tables.barFile)},
-          {"huku.txt", tables.factorFile.string(), FileSha256(tables.factorFile)}};
-}
-
-std::vector<std::string> TableFileTexts(const std::vector<TableFileDigest>& digests) {
-  std::vector<std::string> texts;
-  for (const TableFileDigest& file : digests) {
-    texts.push_back(file.name + "（" + file.path + "） SHA-256 " + file.sha256);
-  }
-  return texts;
-}
-
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
                        const std::optional<std::string>& error,

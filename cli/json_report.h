@@ -9,22 +9,10 @@
 #include "calc/inputs.h"
 #include "calc/result.h"
 #include "cli/json_tree.h"
+#include "digest/file_digest.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
-
-/// A table file that a run used: its name ("at.txt"), where it was read and its SHA-256.
-struct TableFileDigest {
-  std::string name;
-  std::string path;
-  std::string sha256;
-};
-
-/// The digests of the two table files of `tables`, read from the files named there.
-std::vector<TableFileDigest> TableDigests(const DesignTables& tables);
-
-/// Each table file as one line of text: its name, where it was read and its SHA-256.
-std::vector<std::string> TableFileTexts(const std::vector<TableFileDigest>& digests);
 
 /// The --json object of a run: its boxes, values, verdicts, report lines, messages and error (the
 /// run's fault, or a table's text when nothing could be computed).

@@ -84,4 +84,17 @@ std::string FileSha256(const std::filesystem::path& file) {
   return sha.Hex();
 }
 
+std::vector<TableFileDigest> TableDigests(const DesignTables& tables) {
+  return {{"at.txt", tables.barFile.string(), FileSha256(tables.barFile)},
+          {"huku.txt", tables.factorFile.string(), FileSha256(tables.factorFile)}};
+}
+
+std::vector<std::string> TableFileTexts(const std::vector<TableFileDigest>& digests) {
+  std::vector<std::string> texts;
+  for (const TableFileDigest& file : digests) {
+    texts.push_back(file.name + "（" + file.path + "） SHA-256 " + file.sha256);
+  }
+  return texts;
+}
+
 }  // namespace korvanel

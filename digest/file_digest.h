@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/errors.h"
+#include "tables/design_tables.h"
 
 namespace korvanel {
 
@@ -21,5 +23,18 @@ std::string Sha256Hex(std::string_view bytes);
 /// The SHA-256 of the file's bytes as 64 lowercase hexadecimal digits. Raises DigestError
 /// with "ファイル "NAME" を読めません。" and the reason when it cannot be read.
 std::string FileSha256(const std::filesystem::path& file);
+
+/// A table file that a run used: its name ("at.txt"), where it was read and its SHA-256.
+struct TableFileDigest {
+  std::string name;
+  std::string path;
+  std::string sha256;
+};
+
+/// The digests of the two table files of `tables`, read from the files named there.
+std::vector<TableFileDigest> TableDigests(const DesignTables& tables);
+
+/// Each table file as one line of text: its name, where it was read and its SHA-256.
+std::vector<std::string> TableFileTexts(const std::vector<TableFileDigest>& digests);
 
 }  // namespace korvanel

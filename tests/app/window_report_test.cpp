@@ -31,6 +31,7 @@ class WindowReportTest : public QObject {
   void actions();
   void keysRunAndSave_data();
   void keysRunAndSave();
+  void pdfOfTheLastRun();
   void staleMarker();
   void undoAfterRunKeepsTheReport();
   void linesStandOneFontHeightApart();
@@ -120,6 +121,31 @@ void WindowReportTest::keysRunAndSave() {
   w_->dialogs.saveAnswers.push_back(folder.filePath("report.txt"));
   QTest::keySequence(widget, QKeySequence("Ctrl+S"));
   QVERIFY(QFile(folder.filePath("report.txt")).size() > 1000);
+}
+
+void WindowReportTest::pdfOfTheLastRun() {
+  // Nothing to print before a run; a rejected run does not count as one.
+  w_->Type("me_t1", "100");
+  w_->ClickButton("Button1");
+  QVERIFY(!w_->Action("ExportPdfAction")->isEnabled());
+  QVERIFY(!w_->Action("PrintAction")->isEnabled());
+  w_->dialogs.shown.clear();
+
+  w_->Type("me_t1", "250");
+  w_->Type("me_l1", "0");
+  w_->ClickButton("Button1");
+  QVERIFY(w_->Action("ExportPdfAction")->isEnabled());
+  QVERIFY(w_->Action("PrintAction")->isEnabled());
+  // The memo's text may be edited; the document holds what the run reported.
+  w_->form->findChild<QPlainTextEdit*>("Memo1")->setPlainText("edited");
+  QTemporaryDir folder;
+  w_->dialogs.saveAnswers.push_back(folder.filePath("toe.pdf"));
+  QTest::keySequence(w_->form.get(), QKeySequence("Ctrl+E"));
+  QFile pdf(folder.filePath("toe.pdf"));
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  QVERIFY(pdf.read(5) == "%PDF-");
+  QVERIFY(w_->dialogs.proposedNames.back().endsWith(QStringLiteral("計算書.pdf")));
+  QVERIFY(w_->dialogs.shown.empty());
 }
 
 void WindowReportTest::staleMarker() {
