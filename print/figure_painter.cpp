@@ -189,10 +189,13 @@ class FigurePainter {
     const qreal dpi = p_.device() ? p_.device()->logicalDpiY() : 96.0;
     // The font's em is the figure's text height; a text wider than its box is set smaller.
     qreal points = text_ * 72.0 / dpi;
+    // Unhinted, the width measured is the width drawn even at the few pixels of a screen.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(points);
     const QString text = QString::fromStdString(label.text);
-    const qreal width = QFontMetricsF(font, p_.device()).horizontalAdvance(text);
-    if (width > textBox.width()) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      const qreal width = QFontMetricsF(font, p_.device()).horizontalAdvance(text);
+      if (width <= textBox.width()) break;
       points *= textBox.width() / width * 0.98;
       font.setPointSizeF(points);
     }
