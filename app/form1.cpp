@@ -320,7 +320,9 @@ void TForm1::ClearReport() {
   memo1_->clear();
 }
 
-void TForm1::AddLine(const std::string& text) { pendingLines_ << QString::fromStdString(text); }
+void TForm1::AddLine(std::string_view text) {
+  pendingLines_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void TForm1::FlushReport() {
   if (pendingLines_.isEmpty()) return;

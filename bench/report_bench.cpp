@@ -33,7 +33,7 @@ class BufferSink : public korvanel::ReportSink {
     text.clear();
     lines = 0;
   }
-  void AddLine(const std::string& line) override {
+  void AddLine(std::string_view line) override {
     text += line;
     text += '\n';
     ++lines;
