@@ -25,6 +25,15 @@ long double PowerOfTen(int k) {
   return p;
 }
 
+// The digits of a mantissa without its point and leading zeros.
+std::string SignificantDigits(std::string_view mantissa) {
+  std::string digits;
+  for (char ch : mantissa) {
+    if (IsDigit(ch) && (ch != '0' || !digits.empty())) digits += ch;
+  }
+  return digits;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -41,10 +50,18 @@ std::optional<Real> ParseNumber(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  std::string digits;
+  // The significant digits (from the first that is not 0) as one whole number while 19 fit.
+  const std::size_t mantissaStart = i;
+  std::uint64_t whole = 0;
+  std::size_t significantDigits = 0;
+  auto collect = [&](char ch) {
+    if (significantDigits == 0 && ch == '0') return;
+    if (significantDigits < 19) whole = whole * 10u + static_cast<unsigned>(ch - '0');
+    ++significantDigits;
+  };
   bool mantissaSeen = false;
   while (i < text.size() && IsDigit(text[i])) {
-    digits += text[i++];
+    collect(text[i++]);
     mantissaSeen = true;
   }
   int fractionDigits = 0;
@@ -52,11 +69,12 @@ std::optional<Real> ParseNumber(std::string_view text) {
     mantissaSeen = true;
     ++i;
     while (i < text.size() && IsDigit(text[i])) {
-      digits += text[i++];
+      collect(text[i++]);
       ++fractionDigits;
     }
   }
   if (!mantissaSeen) return std::nullopt;
+  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
   long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -74,21 +92,17 @@ std::optional<Real> ParseNumber(std::string_view text) {
   }
   if (i != text.size()) return std::nullopt;
 
-  const std::size_t firstNonZero = digits.find_first_not_of('0');
-  const std::string significant =
-      firstNonZero == std::string::npos ? std::string() : digits.substr(firstNonZero);
   const long scale = static_cast<long>(fractionDigits) - exponent;  // value = N / 10^scale
   long double value = 0.0L;
-  if (significant.empty()) {
+  if (significantDigits == 0) {
     value = 0.0L;
-  } else if (significant.size() <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
-    std::uint64_t whole = 0;
-    for (char ch : significant) whole = whole * 10u + static_cast<unsigned>(ch - '0');
+  } else if (significantDigits <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
     value = scale >= 0 ? n / PowerOfTen(static_cast<int>(scale))
                        : n * PowerOfTen(static_cast<int>(-scale));
   } else {
     // Longer texts than the boxes can hold: the same nearest value, by the library.
+    const std::string significant = SignificantDigits(mantissa);
     const std::string normalized = significant + "e" + std::to_string(-scale);
     const auto result =
         std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
