@@ -259,7 +259,9 @@ unsigned char* Scan(const unsigned char* text, std::size_t size, unsigned char* 
   Hole* hole = holes;
   std::size_t from = 0;  // the first byte of the text not yet written
   const auto copyAscii = [&](std::size_t to) {
-    // Most stretches of ASCII between two characters are shorter than a word.
+    // Most stretches of ASCII between two characters are shorter than a word. A lead byte
+    // within the sequence before it (a text that is no UTF-8, refused later) writes nothing.
+    to = std::max(to, from);
     std::memcpy(out, text + from, 8);
     for (std::size_t j = from + 8; j < to; j += 8) std::memcpy(out + (j - from), text + j, 8);
     out += to - from;
@@ -299,8 +301,8 @@ bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file)
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   if (size >= (std::size_t{1} << 32)) return false;
-  std::string utf8(size + 16,
-                   '\0');  // whole words may be read past the end; zeros count as nothing
+  // Whole words may be read past the end; zeros there count as nothing.
+  std::string utf8(size + 16, '\0');
   char* joined = utf8.data();
   for (const std::string& line : lines) {
     std::memcpy(joined, line.data(), line.size());
