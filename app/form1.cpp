@@ -478,7 +478,9 @@ void TForm1::ClearReport() {
   reportCleared_ = true;
 }
 
-void TForm1::AddLine(const std::string& text) { pendingLines_ << QString::fromStdString(text); }
+void TForm1::AddLine(std::string_view text) {
+  pendingLines_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void TForm1::FlushReport() {
   if (pendingLines_.isEmpty()) return;

@@ -95,7 +95,7 @@ class TForm1 : public QMainWindow, private Host {
   std::string BoxText(std::string_view boxName) override;
   void ShowMessage(const std::string& text) override;
   void ClearReport() override;
-  void AddLine(const std::string& text) override;
+  void AddLine(std::string_view text) override;
 
   /// Puts the lines added since the last flush into the memo. A run's lines are
   /// collected first because laying out the memo once per line costs a frame or two.

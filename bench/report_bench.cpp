@@ -1,29 +1,96 @@
-// Time of one whole calculation run into a host that keeps the lines, for each wall shape.
+// Time of one run for each wall shape: the result alone, the result and its report, and the
+// report encoded for saving; and of the number conversions every printed value goes through.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "calc/code_page.h"
 #include "calc/report/number_format.h"
+#include "calc/report/report_writer.h"
+#include "calc/verdicts.h"
 #include "recording_host.h"
 
 namespace {
 
 using korvanel::Real;
 
-void WholeReport(benchmark::State& state, korvanel::BoxTexts texts) {
-  korvanel::RecordingHost host(std::move(texts));
-  korvanel::CalcResult calc;
+// The thirteen texts of a run: the start-up texts with the given ones in their place.
+korvanel::BoxTexts AllTexts(const korvanel::BoxTexts& given) {
+  korvanel::BoxTexts texts;
+  for (const korvanel::InputBox& box : korvanel::InputBoxes()) {
+    const auto found = given.find(box.name);
+    texts[std::string(box.name)] = found != given.end() ? found->second : box.startText;
+  }
+  return texts;
+}
+
+// Keeps the report's lines in one buffer that keeps its storage from one report to the next,
+// as a caller writing many reports would.
+class BufferSink : public korvanel::ReportSink {
+ public:
+  void ClearReport() override {
+    text.clear();
+    lines = 0;
+  }
+  void AddLine(std::string_view line) override {
+    text += line;
+    text += '\n';
+    ++lines;
+  }
+
+  std::string text;
+  std::size_t lines = 0;
+};
+
+void ComputeOnly(benchmark::State& state, korvanel::BoxTexts given) {
+  const korvanel::BoxTexts texts = AllTexts(given);
+  korvanel::CalcResult result;
   for (auto _ : state) {
-    korvanel::Calculate(host, korvanel::ShippedTables(), calc);
+    korvanel::Compute(texts, korvanel::ShippedTables(), result);
+    benchmark::DoNotOptimize(korvanel::JudgeVerdicts(result));
+  }
+}
+
+void WholeReport(benchmark::State& state, korvanel::BoxTexts given) {
+  const korvanel::BoxTexts texts = AllTexts(given);
+  korvanel::CalcResult result;
+  BufferSink sink;
+  for (auto _ : state) {
+    korvanel::Compute(texts, korvanel::ShippedTables(), result);
+    korvanel::WriteReport(result, korvanel::ShippedTables().bars, sink);
+    benchmark::DoNotOptimize(sink.text.data());
+  }
+  state.counters["lines"] = static_cast<double>(sink.lines);
+}
+
+// The run as the window makes it: texts read through a host that keeps each line.
+void HostReport(benchmark::State& state, korvanel::BoxTexts given) {
+  korvanel::RecordingHost host(std::move(given));
+  korvanel::CalcResult result;
+  for (auto _ : state) {
+    korvanel::Calculate(host, korvanel::ShippedTables(), result);
     benchmark::DoNotOptimize(host.lines.size());
   }
+}
+
+void Cp932(benchmark::State& state, korvanel::BoxTexts given) {
+  korvanel::RecordingHost host(std::move(given));
+  korvanel::RunReport(host);
+  for (auto _ : state) benchmark::DoNotOptimize(korvanel::LinesToAnsi(host.lines));
   state.counters["lines"] = static_cast<double>(host.lines.size());
 }
 
-BENCHMARK_CAPTURE(WholeReport, StartUp, {});
-BENCHMARK_CAPTURE(WholeReport, ToeOnly, {{"me_l1", "0"}});
-BENCHMARK_CAPTURE(WholeReport, HeelOnly, {{"me_l2", "0"}});
-BENCHMARK_CAPTURE(WholeReport, StemOnly, {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "400"}});
+#define KORVANEL_SHAPES(bench)                          \
+  BENCHMARK_CAPTURE(bench, StartUp, {});                \
+  BENCHMARK_CAPTURE(bench, ToeOnly, {{"me_l1", "0"}});  \
+  BENCHMARK_CAPTURE(bench, HeelOnly, {{"me_l2", "0"}}); \
+  BENCHMARK_CAPTURE(bench, StemOnly, {{"me_l1", "0"}, {"me_l2", "0"}, {"me_t2", "400"}})
+
+KORVANEL_SHAPES(ComputeOnly);
+KORVANEL_SHAPES(WholeReport);
+BENCHMARK_CAPTURE(HostReport, StartUp, {});
+BENCHMARK_CAPTURE(Cp932, StartUp, {});
 
 // The 18-digit conversion that every printed number goes through.
 void DigitConversion(benchmark::State& state) {

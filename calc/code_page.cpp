@@ -3,8 +3,13 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "calc/errors.h"
 
@@ -58,9 +63,298 @@ bool Convert(iconv_t handle, std::string_view input, std::string& output, std::s
                       "」はシフトJIS (CP932) で表せないため保存できません");
 }
 
+// Eight bytes as one word; flags of its bytes are the top bits of the bytes.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+std::uint64_t Load8(const unsigned char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Flags of the bytes equal to `byte`.
+std::uint64_t Equal(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t v = word ^ (kOnes * byte);
+  return ~(((v & ~kHighBits) + ~kHighBits) | v) & kHighBits;
+}
+
+// Flags of the bytes below 0x0E, among them CR and LF.
+std::uint64_t Controls(std::uint64_t word) {
+  return ~((word & ~kHighBits) + kOnes * (0x80u - 0x0Eu)) & ~word & kHighBits;
+}
+
+// The number of flags.
+std::uint64_t CountFlags(std::uint64_t flags) { return ((flags >> 7) * kOnes) >> 56; }
+
+// The length of the UTF-8 sequence that a lead byte (11xxxxxx) starts, and the mask of its bytes
+// in a word read from the lead byte on; what follows a lead byte of 0xF8 or above is no sequence,
+// which CodePoint finds.
+struct SequenceShape {
+  std::uint32_t length;
+  std::uint32_t mask;
+};
+
+SequenceShape ShapeOf(unsigned lead) {
+  static constexpr SequenceShape kShapes[4] = {
+      {2, 0xFFFFu}, {2, 0xFFFFu}, {3, 0xFFFFFFu}, {4, 0xFFFFFFFFu}};  // 1100, 1101, 1110, 1111
+  return kShapes[(lead >> 4) & 3u];
+}
+
+// The bytes of a sequence as one number, the first byte lowest (four bytes are readable at p).
+std::uint32_t SequenceKey(const unsigned char* p, const SequenceShape& shape) {
+  std::uint32_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word & shape.mask;
+}
+
+// The code point of a sequence given as its key, when it is well-formed UTF-8 (no overlong
+// form, no surrogate, nothing beyond U+10FFFF): what the iconv UTF-8 reader accepts.
+bool CodePoint(std::uint32_t key, char32_t& code) {
+  const unsigned b0 = key & 0xFFu;
+  const unsigned b1 = (key >> 8) & 0xFFu;
+  const unsigned b2 = (key >> 16) & 0xFFu;
+  const unsigned b3 = key >> 24;
+  const auto continues = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
+  if (b0 >= 0xC2u && b0 <= 0xDFu) {
+    code = (b0 & 0x1Fu) << 6 | (b1 & 0x3Fu);
+    return continues(b1);
+  }
+  if (b0 >= 0xE0u && b0 <= 0xEFu) {
+    code = (b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+    return continues(b1) && continues(b2) && !(b0 == 0xE0u && b1 < 0xA0u) &&
+           !(b0 == 0xEDu && b1 > 0x9Fu);
+  }
+  if (b0 >= 0xF0u && b0 <= 0xF4u) {
+    code = (b0 & 0x07u) << 18 | (b1 & 0x3Fu) << 12 | (b2 & 0x3Fu) << 6 | (b3 & 0x3Fu);
+    return continues(b1) && continues(b2) && continues(b3) && !(b0 == 0xF0u && b1 < 0x90u) &&
+           !(b0 == 0xF4u && b1 > 0x8Fu);
+  }
+  return false;
+}
+
+// The number of bytes a character other than ASCII takes in CP932, as far as it can be told
+// from its UTF-8 bytes alone (the conversion has the last word): one for the half-width katakana
+// U+FF61 to U+FF9F and for ¥ and ‾, which CP932 puts at 0x5C and 0x7E; two for every other.
+std::uint32_t ExpectedLength(std::uint32_t key) {
+  const unsigned b2 = (key >> 16) & 0xFFu;
+  const bool katakana = ((key & 0xFFFFu) == 0xBDEFu && b2 >= 0xA1u && b2 <= 0xBFu) ||
+                        ((key & 0xFFFFu) == 0xBEEFu && b2 >= 0x80u && b2 <= 0x9Fu);
+  return katakana || key == 0xA5C2u || key == 0xBE80E2u ? 1 : 2;
+}
+
+// The distinct characters other than ASCII of a text, numbered in the order they first appear:
+// an open-addressing table keyed by the characters' UTF-8 bytes, of a fixed capacity so that its
+// search needs no call (a text with more distinct characters is read again with a larger one).
+class DistinctCharacters {
+ public:
+  explicit DistinctCharacters(std::size_t capacity)
+      : slots_(2 * capacity),
+        mask_(2 * capacity - 1),
+        keys_(std::make_unique_for_overwrite<std::uint32_t[]>(capacity)),
+        capacity_(capacity) {}
+
+  // A character from its key as SequenceKey gives it: its number, in the order the characters
+  // first appear, and above it (shifted by kLengthShift) the bytes it is expected to take in
+  // CP932. When the table is full, a new character gets the number `capacity`.
+  std::uint32_t Find(std::uint32_t key) {
+    for (std::size_t i = (key * 0x9E3779B1u) >> 16;; ++i) {
+      Slot& slot = slots_[i & mask_];
+      if (slot.key == key) return slot.character;
+      if (slot.key == 0) {
+        if (count_ == capacity_) return static_cast<std::uint32_t>(capacity_);
+        keys_[count_] = key;
+        slot = {key, static_cast<std::uint32_t>(count_) | ExpectedLength(key) << kLengthShift};
+        ++count_;
+        return slot.character;
+      }
+    }
+  }
+
+  static constexpr int kLengthShift = 24;
+
+  bool full() const { return count_ == capacity_; }
+  /// The keys in the order of the characters' numbers.
+  std::span<const std::uint32_t> keys() const { return {keys_.get(), count_}; }
+
+ private:
+  struct Slot {
+    std::uint32_t key = 0;  // 0 for an empty slot: no sequence starts with a zero byte
+    std::uint32_t character = 0;
+  };
+
+  std::vector<Slot> slots_;
+  std::size_t mask_;
+  std::unique_ptr<std::uint32_t[]> keys_;
+  std::size_t capacity_;
+  std::size_t count_ = 0;
+};
+
+// The CP932 bytes of one character, padded to four.
+struct Encoded {
+  char bytes[4];
+  std::uint32_t length;
+};
+
+// Converts every distinct character once through iconv, as code points each followed by a line
+// feed (which CP932 keeps as it is and never uses inside a character); false when one is not
+// well-formed, when CP932 lacks one, and when one takes another number of bytes than expected.
+bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<Encoded>& encoded) {
+  if (keys.empty()) return true;
+  static_assert(sizeof(wchar_t) == 4 && __STDC_ISO_10646__, "wchar_t holds code points");
+  std::vector<wchar_t> codes;
+  codes.reserve(2 * keys.size());
+  for (std::uint32_t key : keys) {
+    char32_t code = 0;
+    if (!CodePoint(key, code)) return false;
+    codes.push_back(static_cast<wchar_t>(code));
+    codes.push_back(L'\n');
+  }
+  const IconvHandle handle = Open("CP932", "WCHAR_T");
+  std::string converted(3 * keys.size(), '\0');  // two bytes or one for each, and the line feed
+  char* in = reinterpret_cast<char*>(codes.data());
+  std::size_t inLeft = codes.size() * sizeof(wchar_t);
+  char* out = converted.data();
+  std::size_t outLeft = converted.size();
+  if (iconv(static_cast<iconv_t>(handle.get()), &in, &inLeft, &out, &outLeft) ==
+          static_cast<std::size_t>(-1) ||
+      inLeft != 0) {
+    return false;
+  }
+  const char* next = converted.data();
+  const char* const end = out;
+  encoded.resize(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::size_t length = ExpectedLength(keys[i]);
+    if (end - next < static_cast<std::ptrdiff_t>(length + 1) || next[length] != '\n') return false;
+    std::memcpy(encoded[i].bytes, next, length);
+    encoded[i].length = static_cast<std::uint32_t>(length);
+    next += length + 1;
+  }
+  return next == end;
+}
+
+// A place in the file kept for a character other than ASCII, and the character's number.
+struct Hole {
+  std::uint32_t at;
+  std::uint32_t number;
+};
+
+// What a scan counts to show that the sequences take up every byte above ASCII.
+struct Counts {
+  std::uint64_t highBytes = 0;  // bytes 1xxxxxxx
+  std::uint64_t covered = 0;    // of them, those that the sequences of the lead bytes take
+  std::uint64_t breaks = 0;     // CR and LF
+};
+
+// Reads `size` bytes of text (and whole words past them) a word at a time and writes the file:
+// ASCII as it stands and, for each sequence that a lead byte starts, a hole of the length that
+// its character is expected to take. Returns the end of the file written.
+unsigned char* Scan(const unsigned char* text, std::size_t size, unsigned char* const file,
+                    Hole*& holes, DistinctCharacters& characters, Counts& counts) {
+  std::uint64_t highBytes = 0;
+  std::uint64_t covered = 0;
+  std::uint64_t breaks = 0;
+  unsigned char* out = file;
+  Hole* hole = holes;
+  std::size_t from = 0;  // the first byte of the text not yet written
+  const auto copyAscii = [&](std::size_t to) {
+    // Most stretches of ASCII between two characters are shorter than a word. A lead byte
+    // within the sequence before it (a text that is no UTF-8, refused later) writes nothing.
+    to = std::max(to, from);
+    std::memcpy(out, text + from, 8);
+    for (std::size_t j = from + 8; j < to; j += 8) std::memcpy(out + (j - from), text + j, 8);
+    out += to - from;
+  };
+  for (std::size_t at = 0; at < size; at += 8) {
+    const std::uint64_t word = Load8(text + at);
+    if (Controls(word) != 0) breaks += CountFlags(Equal(word, '\r') | Equal(word, '\n'));
+    const std::uint64_t high = word & kHighBits;
+    if (high == 0) continue;
+    highBytes += CountFlags(high);
+    for (std::uint64_t leads = high & (word << 1); leads != 0; leads &= leads - 1) {
+      const std::size_t lead = at + static_cast<std::size_t>(__builtin_ctzll(leads)) / 8;
+      const SequenceShape shape = ShapeOf(text[lead]);
+      const std::uint32_t character = characters.Find(SequenceKey(text + lead, shape));
+      covered += shape.length;
+      copyAscii(lead);
+      *hole++ = {static_cast<std::uint32_t>(out - file),
+                 character & ((1u << DistinctCharacters::kLengthShift) - 1)};
+      out += character >> DistinctCharacters::kLengthShift;
+      from = lead + shape.length;
+    }
+  }
+  copyAscii(size);
+  counts = {highBytes, covered, breaks};
+  holes = hole;
+  return out;
+}
+
+// LinesToAnsi without a conversion of every character. The file is put together in UTF-8 first,
+// each line with its CR LF, and read a word at a time: ASCII stays as it is (CP932 keeps it), and
+// each distinct sequence that a lead byte starts is checked and converted once, then filled in.
+// The counts of bytes above ASCII and of line breaks show that nothing lies outside those
+// sequences and the line ends, so the text was divided at its characters. False, with nothing
+// to rely on in `file`, for any other text and for a character CP932 lacks: the conversion by
+// line then reports it.
+bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  if (size >= (std::size_t{1} << 32)) return false;
+  // Whole words may be read past the end; zeros there count as nothing.
+  std::string utf8(size + 16, '\0');
+  char* joined = utf8.data();
+  for (const std::string& line : lines) {
+    std::memcpy(joined, line.data(), line.size());
+    joined += line.size();
+    *joined++ = '\r';
+    *joined++ = '\n';
+  }
+  const auto* const text = reinterpret_cast<const unsigned char*>(utf8.data());
+
+  // No character takes more bytes in CP932 than in UTF-8, each of them two or more; the slack
+  // takes the whole words stored at the end.
+  file.resize(size + 16);
+  auto* const start = reinterpret_cast<unsigned char*>(file.data());
+  const auto holes = std::make_unique_for_overwrite<Hole[]>(size / 2 + 1);
+  // Room for the distinct characters of a report at first, and for as many as CP932 has (fewer
+  // than 2^16) when that is not enough; a text with still more has one that CP932 lacks.
+  std::optional<DistinctCharacters> characters(std::in_place, 512);
+  Hole* holesEnd = holes.get();
+  Counts counts;
+  const unsigned char* end = Scan(text, size, start, holesEnd, *characters, counts);
+  if (characters->full()) {
+    characters.emplace(std::size_t{1} << 16);
+    holesEnd = holes.get();
+    end = Scan(text, size, start, holesEnd, *characters, counts);
+    if (characters->full()) return false;
+  }
+  // Every sequence is checked to be one character before use, so none overlaps another; with as
+  // many bytes as there are bytes above ASCII, no such byte lies outside them.
+  if (counts.highBytes != counts.covered || counts.breaks != 2 * lines.size()) return false;
+  std::vector<Encoded> encoded;
+  if (!EncodeDistinct(characters->keys(), encoded)) return false;
+  for (const Hole* hole = holes.get(); hole != holesEnd; ++hole) {
+    const Encoded& character = encoded[hole->number];
+    if (character.length == 2) {
+      std::memcpy(start + hole->at, character.bytes, 2);
+    } else {
+      start[hole->at] = static_cast<unsigned char>(character.bytes[0]);
+    }
+  }
+  file.resize(static_cast<std::size_t>(end - start));
+  return true;
+}
+
 }  // namespace
 
 std::string LinesToAnsi(const std::vector<std::string>& lines) {
+  std::string file;
+  if (EncodeByCharacter(lines, file)) return file;
+  return LinesToAnsiByLine(lines);
+}
+
+std::string LinesToAnsiByLine(const std::vector<std::string>& lines) {
   const IconvHandle handle = Open("CP932", "UTF-8");
   std::string file;
   std::string converted;

@@ -11,6 +11,10 @@ namespace korvanel {
 /// Raises EncodingError naming the line (1-based) and the first character CP932 lacks.
 std::string LinesToAnsi(const std::vector<std::string>& lines);
 
+/// The same by one conversion per line: the reference of LinesToAnsi, which converts each
+/// distinct character once, and the source of its errors.
+std::string LinesToAnsiByLine(const std::vector<std::string>& lines);
+
 /// CP932 to UTF-8; bytes that are not CP932 raise Error.
 std::string AnsiToUtf8(std::string_view ansi);
 

@@ -12,8 +12,8 @@ class ReportSink {
   virtual ~ReportSink() = default;
   /// Removes all lines of the report.
   virtual void ClearReport() = 0;
-  /// Appends one line (UTF-8, no line break) to the report.
-  virtual void AddLine(const std::string& text) = 0;
+  /// Appends one line (UTF-8, no line break) to the report; the text lives only during the call.
+  virtual void AddLine(std::string_view text) = 0;
 };
 
 /// What a calculation run needs of the window (or of the command line, or a test).

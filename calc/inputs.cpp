@@ -1,6 +1,10 @@
 // The input boxes, their defaults and the thirteen range checks.
 #include "calc/inputs.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 #include "calc/number_parser.h"
 
 namespace korvanel {
@@ -42,12 +46,36 @@ Real ReadValue(std::string_view text, Real defaultValue) {
   return value ? *value : defaultValue;
 }
 
+namespace {
+
+// The boxes by index in the order of their names, the order in which BoxTexts holds them.
+const std::vector<std::size_t>& BoxesByName() {
+  static const std::vector<std::size_t> order = [] {
+    const auto& boxes = InputBoxes();
+    std::vector<std::size_t> indices(boxes.size());
+    std::iota(indices.begin(), indices.end(), std::size_t{0});
+    std::sort(indices.begin(), indices.end(),
+              [&boxes](std::size_t a, std::size_t b) { return boxes[a].name < boxes[b].name; });
+    return indices;
+  }();
+  return order;
+}
+
+}  // namespace
+
 void ReadInputs(const BoxTexts& texts, CalcState& s) {
   const auto& boxes = InputBoxes();
+  // One walk through the map beside the boxes in name order rather than a search for each box.
+  std::array<std::string_view, 13> boxTexts;
+  auto entry = texts.begin();
+  for (std::size_t index : BoxesByName()) {
+    const std::string_view name = boxes[index].name;
+    while (entry != texts.end() && std::string_view(entry->first) < name) ++entry;
+    const bool given = entry != texts.end() && entry->first == name;
+    boxTexts[index] = given ? std::string_view(entry->second) : boxes[index].startText;
+  }
   auto read = [&](std::size_t index) {
-    const auto found = texts.find(boxes[index].name);
-    const std::string_view text = found != texts.end() ? found->second : boxes[index].startText;
-    return ReadValue(text, boxes[index].defaultValue);
+    return ReadValue(boxTexts[index], boxes[index].defaultValue);
   };
   s.phi = read(0);
   s.phiRad = s.phi * kDegree;
@@ -66,32 +94,44 @@ void ReadInputs(const BoxTexts& texts, CalcState& s) {
   s.B = (s.L1 + s.t2) + s.L2;
 }
 
+namespace {
+
+// One range check: the quantity (a length checked in millimetres), its range and its message.
+struct RangeCheck {
+  Real CalcState::*quantity;
+  bool millimetres;
+  long double low, high;
+  const char* message;
+};
+
+constexpr RangeCheck kRangeChecks[] = {
+    {&CalcState::t1, true, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
+    {&CalcState::t2, true, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
+    {&CalcState::t3, true, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
+    {&CalcState::L3, true, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
+    {&CalcState::L1, true, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
+    {&CalcState::L2, true, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
+    {&CalcState::Hd, true, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
+    {&CalcState::gammaC, false, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
+    {&CalcState::c, false, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
+    {&CalcState::phi, false, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
+    {&CalcState::gamma, false, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
+    {&CalcState::Ka, false, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
+    {&CalcState::mu, false, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
+};
+
+bool Fails(const CalcState& s, const RangeCheck& check) {
+  const Real value = s.*check.quantity;
+  const Real quantity = check.millimetres ? value * 1000.0L : value;
+  return quantity < check.low || quantity > check.high;
+}
+
+}  // namespace
+
 std::vector<std::string> FailedChecks(const CalcState& s) {
-  struct Check {
-    Real quantity;
-    long double low, high;
-    const char* message;
-  };
-  const Check checks[] = {
-      {s.t1 * 1000.0L, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
-      {s.t2 * 1000.0L, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
-      {s.t3 * 1000.0L, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
-      {s.L3 * 1000.0L, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
-      {s.L1 * 1000.0L, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
-      {s.L2 * 1000.0L, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
-      {s.Hd * 1000.0L, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
-      {s.gammaC, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
-      {s.c, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
-      {s.phi, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
-      {s.gamma, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
-      {s.Ka, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
-      {s.mu, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
-  };
   std::vector<std::string> failed;
-  for (const Check& check : checks) {
-    if (check.quantity < check.low || check.quantity > check.high) {
-      failed.emplace_back(check.message);
-    }
+  for (const RangeCheck& check : kRangeChecks) {
+    if (Fails(s, check)) failed.emplace_back(check.message);
   }
   return failed;
 }

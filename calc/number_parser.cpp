@@ -36,6 +36,15 @@ long double PowerOfTen(int k) {
   return p;
 }
 
+// The digits of a mantissa without its point and leading zeros.
+std::string SignificantDigits(std::string_view mantissa) {
+  std::string digits;
+  for (char ch : mantissa) {
+    if (IsDigit(ch) && (ch != '0' || !digits.empty())) digits += ch;
+  }
+  return digits;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -52,10 +61,18 @@ std::optional<Real> ParseNumber(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  std::string digits;
+  // The significant digits (from the first that is not 0) as one whole number while 19 fit.
+  const std::size_t mantissaStart = i;
+  std::uint64_t whole = 0;
+  std::size_t significantDigits = 0;
+  auto collect = [&](char ch) {
+    if (significantDigits == 0 && ch == '0') return;
+    if (significantDigits < 19) whole = whole * 10u + static_cast<unsigned>(ch - '0');
+    ++significantDigits;
+  };
   bool mantissaSeen = false;
   while (i < text.size() && IsDigit(text[i])) {
-    digits += text[i++];
+    collect(text[i++]);
     mantissaSeen = true;
   }
   std::size_t fractionDigits = 0;
@@ -63,11 +80,12 @@ std::optional<Real> ParseNumber(std::string_view text) {
     mantissaSeen = true;
     ++i;
     while (i < text.size() && IsDigit(text[i])) {
-      digits += text[i++];
+      collect(text[i++]);
       ++fractionDigits;
     }
   }
   if (!mantissaSeen) return std::nullopt;
+  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
   long long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -86,29 +104,24 @@ std::optional<Real> ParseNumber(std::string_view text) {
   }
   if (i != text.size()) return std::nullopt;
 
-  const std::size_t firstNonZero = digits.find_first_not_of('0');
-  const std::string significant =
-      firstNonZero == std::string::npos ? std::string() : digits.substr(firstNonZero);
   // value = N * 10^power, N the whole number of the significant digits
   const long long power = exponent - static_cast<long long>(fractionDigits);
   long double value = 0.0L;
-  if (significant.empty()) {
+  if (significantDigits == 0) {
     value = 0.0L;
-  } else if (significant.size() <= 19 && power >= -kExactPowers && power <= kExactPowers) {
-    std::uint64_t whole = 0;
-    for (char ch : significant) whole = whole * 10u + static_cast<unsigned>(ch - '0');
+  } else if (significantDigits <= 19 && power >= -kExactPowers && power <= kExactPowers) {
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
     value = power <= 0 ? n / PowerOfTen(static_cast<int>(-power))
                        : n * PowerOfTen(static_cast<int>(power));
   } else {
     // The decimal exponent of the first significant digit tells overflow and underflow
     // apart however long the text; only the border cases go to the library.
-    const long long magnitude = static_cast<long long>(significant.size()) - 1 + power;
+    const long long magnitude = static_cast<long long>(significantDigits) - 1 + power;
     if (magnitude > kLargestExponent) return std::nullopt;
     if (magnitude >= kSmallestExponent - 1) {
       // Longer texts than the boxes can hold: the same nearest value, by the library. The
       // text has no decimal separator, so the locale cannot change how it reads.
-      const std::string normalized = significant + "e" + std::to_string(power);
+      const std::string normalized = SignificantDigits(mantissa) + "e" + std::to_string(power);
       errno = 0;
       value = std::strtold(normalized.c_str(), nullptr);
       // ERANGE with a finite value is an underflow: the nearest subnormal value or zero.

@@ -3,6 +3,23 @@
 
 namespace korvanel {
 
+Real Real::Unusual(long double result, Real a, Real b) {
+  if (std::isnan(result) && !std::isnan(a.v_) && !std::isnan(b.v_)) {
+    throw FloatError(FloatFault::Invalid);
+  }
+  if (std::isinf(result) && std::isfinite(a.v_) && std::isfinite(b.v_)) {
+    throw FloatError(FloatFault::Overflow);
+  }
+  return Real(result);
+}
+
+Real Real::UnusualQuotient(Real a, Real b) {
+  if (b.v_ == 0.0L && !std::isnan(a.v_)) {
+    throw FloatError(a.v_ == 0.0L ? FloatFault::Invalid : FloatFault::DivideByZero);
+  }
+  return Unusual(a.v_ / b.v_, a, b);
+}
+
 Real IntPower(Real x, int n) {
   unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
   Real result = 1.0L;

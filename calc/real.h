@@ -27,10 +27,11 @@ class Real {
   friend Real operator-(Real a, Real b) { return Checked(a.v_ - b.v_, a, b); }
   friend Real operator*(Real a, Real b) { return Checked(a.v_ * b.v_, a, b); }
   friend Real operator/(Real a, Real b) {
-    if (b.v_ == 0.0L && !std::isnan(a.v_)) {
-      throw FloatError(a.v_ == 0.0L ? FloatFault::Invalid : FloatFault::DivideByZero);
-    }
-    return Checked(a.v_ / b.v_, a, b);
+    // A division by zero gives an infinity or no number: the one test of the result covers it.
+    const long double q = a.v_ / b.v_;
+    if (!std::isfinite(q)) [[unlikely]]
+      return UnusualQuotient(a, b);
+    return Real(q);
   }
   friend Real operator-(Real a) { return Real(-a.v_); }
   Real& operator+=(Real b) { return *this = *this + b; }
@@ -42,15 +43,15 @@ class Real {
   friend bool operator>=(Real a, Real b) { return a.v_ >= b.v_; }
 
  private:
+  // The usual result takes one test; infinities and non-numbers are told apart out of line.
   static Real Checked(long double result, Real a, Real b) {
-    if (std::isnan(result) && !std::isnan(a.v_) && !std::isnan(b.v_)) {
-      throw FloatError(FloatFault::Invalid);
-    }
-    if (std::isinf(result) && std::isfinite(a.v_) && std::isfinite(b.v_)) {
-      throw FloatError(FloatFault::Overflow);
-    }
+    if (!std::isfinite(result)) [[unlikely]]
+      return Unusual(result, a, b);
     return Real(result);
   }
+  // An infinite or undefined result: an error unless an operand was already one.
+  static Real Unusual(long double result, Real a, Real b);
+  static Real UnusualQuotient(Real a, Real b);
 
   long double v_ = 0.0L;
 };
@@ -65,6 +66,13 @@ Real IntPower(Real x, int n);
 Real Tan(Real x);
 
 /// The largest whole number not above x.
-inline Real Floor(Real x) { return Real(std::floor(x.value())); }
+inline Real Floor(Real x) {
+  const long double v = x.value();
+  // Below 2^62, adding and taking away 1.5 × 2^63 rounds v to a whole number without a call into
+  // the library; zeros (which keep their sign), large values and non-numbers take the library's.
+  if (!(std::fabs(v) < 0x1p62L) || v == 0.0L) return Real(std::floor(v));
+  const long double nearest = (v + 0x1.8p63L) - 0x1.8p63L;
+  return Real(nearest > v ? nearest - 1.0L : nearest);
+}
 
 }  // namespace korvanel

@@ -15,7 +15,7 @@ namespace {
 class LineCollector : public ReportSink {
  public:
   void ClearReport() override { lines.clear(); }
-  void AddLine(const std::string& text) override { lines.push_back(text); }
+  void AddLine(std::string_view text) override { lines.emplace_back(text); }
   std::vector<std::string> lines;
 };
 

@@ -21,7 +21,7 @@ class CliHost : public Host {
     lines_.clear();
     cleared_ = true;
   }
-  void AddLine(const std::string& text) override { lines_.push_back(text); }
+  void AddLine(std::string_view text) override { lines_.emplace_back(text); }
 
   const std::vector<std::string>& lines() const { return lines_; }
   const std::vector<std::string>& messages() const { return messages_; }

@@ -369,7 +369,7 @@ ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, Tit
   struct Lines : ReportSink {
     std::vector<std::string> lines;
     void ClearReport() override { lines.clear(); }
-    void AddLine(const std::string& text) override { lines.push_back(text); }
+    void AddLine(std::string_view text) override { lines.emplace_back(text); }
   } sink;
   WriteReport(result, bars, sink);
   return {result, std::move(sink.lines), std::move(title), {}};

@@ -69,14 +69,16 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 Real Lookup(const BearingFactorTable& table, Real phi, int column) {
-  const long double rounded = std::nearbyint(phi.value());  // ties to even
+  // The angle rounded to a whole degree, ties to even as nearbyint rounds in the default mode, but
+  // without its saving of the FPU state: 1.5 × 2^63 added and taken away leaves a whole number.
+  const long double angle = phi.value();
   int n = 0;
-  if (rounded >= 40.0L) {
-    n = 40;
-  } else if (rounded <= 0.0L || std::isnan(rounded)) {
+  if (!(angle > 0.5L)) {  // rounds to 0 or below, or no number
     n = 0;
+  } else if (angle >= 39.5L) {
+    n = 40;
   } else {
-    n = static_cast<int>(rounded);
+    n = static_cast<int>((angle + 0x1.8p63L) - 0x1.8p63L);
   }
   return table.fnn[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)];
 }

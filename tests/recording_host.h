@@ -27,7 +27,7 @@ class RecordingHost : public Host {
     lines.clear();
     ++clears;
   }
-  void AddLine(const std::string& text) override { lines.push_back(text); }
+  void AddLine(std::string_view text) override { lines.emplace_back(text); }
 
   void Set(const std::string& box, const std::string& text) { texts_[box] = text; }
 

@@ -1,7 +1,7 @@
 // Bar pitches for bending (area) and bond (perimeter) in the stem and both slab parts.
 #include "calc/members/pitch_table.h"
 
-#include "calc/report/number_format.h"
+#include "calc/report/line_writer.h"
 
 namespace korvanel {
 
@@ -21,8 +21,10 @@ PitchEntry SlabPitch(const SlabPart& part, const std::array<Real, 2>& bar) {
   return ShownPitch(Smaller(bending, bond));
 }
 
-std::string EntryCell(const PitchEntry& entry) {
-  return "│" + FormatText(PitchText(entry), 6) + "cm";
+void AppendCell(std::string& row, const PitchEntry& entry) {
+  row += "│";
+  AppendText(row, PitchText(entry), 6);
+  row += "cm";
 }
 
 }  // namespace
@@ -69,25 +71,37 @@ void ComputePitchTable(CalcState& s, const BarTable& bars) {
 }
 
 void WritePitchTable(ReportSink& host, const CalcState& s, const BarTable& bars) {
-  host.AddLine("           鉄筋ピッチ一覧表");
-  host.AddLine("");
-  host.AddLine("┌───┬────┬────┬────┐");
-  host.AddLine("│ 鉄筋 │  壁版  │ＢＤ'部 │ ＡＤ部 │");
-  host.AddLine("├───┼────┼────┼────┤");
+  LineWriter out(host);
+  out.Line("           鉄筋ピッチ一覧表");
+  out.Line("");
+  out.Line("┌───┬────┬────┬────┐");
+  out.Line("│ 鉄筋 │  壁版  │ＢＤ'部 │ ＡＤ部 │");
+  out.Line("├───┼────┼────┼────┤");
   for (std::size_t i = 0; i < s.pitchRows; ++i) {
     const PitchRow& entries = s.pitches[i];
-    std::string row = "│" + FormatText(bars.atcm1[i], 6);
-    row += EntryCell(entries.stem);
-    row += entries.heel ? EntryCell(*entries.heel) : "│   -    ";
-    row += entries.toe ? EntryCell(*entries.toe) + "│" : "│   -    │";
-    host.AddLine(row);
+    std::string& row = out.Begin();
+    row += "│";
+    AppendText(row, bars.atcm1[i], 6);
+    AppendCell(row, entries.stem);
+    if (entries.heel) {
+      AppendCell(row, *entries.heel);
+    } else {
+      row += "│   -    ";
+    }
+    if (entries.toe) {
+      AppendCell(row, *entries.toe);
+      row += "│";
+    } else {
+      row += "│   -    │";
+    }
+    out.End();
   }
   if (s.pitchRows < bars.atcm.size()) return;
-  host.AddLine("└───┴────┴────┴────┘");
-  host.AddLine("上記表の注意点：");
-  host.AddLine("１．ピッチは5cm単位に丸めてあります。");
-  host.AddLine("２．20%の余力を持たせて計算しています。");
-  host.AddLine("３．ピッチが25cm以上のものは25cmに丸めています。");
+  out.Line("└───┴────┴────┴────┘");
+  out.Line("上記表の注意点：");
+  out.Line("１．ピッチは5cm単位に丸めてあります。");
+  out.Line("２．20%の余力を持たせて計算しています。");
+  out.Line("３．ピッチが25cm以上のものは25cmに丸めています。");
 }
 
 }  // namespace korvanel

@@ -1,7 +1,7 @@
 // Stem design: moment under the triangular earth pressure and the steel it needs.
 #include "calc/members/stem.h"
 
-#include "calc/report/number_format.h"
+#include "calc/report/line_writer.h"
 #include "calc/report/round.h"
 
 namespace korvanel {
@@ -19,25 +19,26 @@ void ComputeStem(CalcState& s) {
 }
 
 void WriteStem(ReportSink& host, const CalcState& s) {
-  host.AddLine("");
-  host.AddLine("");
-  host.AddLine("７．断面算定");
-  host.AddLine("");
-  host.AddLine("ａ）壁版");
-  host.AddLine("基礎スラブよりの片持梁として応力を求める");
-  host.AddLine(Format("ｈ＝%8.3fm", {s.hStem}));
-  host.AddLine(Format("Ｋａ＝%8.3f", {s.Ka}));
-  host.AddLine("Ｍａ＝（１／６）・（Ｋａγｈ^3）");
-  host.AddLine(Format("　　＝（１／６）×%8.3f×%8.3f×%8.3f^3", {s.Ka, s.gamma, s.hStem}));
-  host.AddLine(Format("　　＝%8.3fkN･m", {s.MStem}));
-  host.AddLine(Format("Ｄ＝%8.3fcm", {s.t2 * 100.0L}));
-  host.AddLine(Format("かぶり厚を50mmとして、ｄ＝%8.3fcm", {s.dStem}));
-  host.AddLine(Format("ｊ＝（７／８）・ｄ＝%8.3fcm", {s.jStem}));
-  host.AddLine("鉄筋ＳＤ－２９５を使用する");
-  host.AddLine("ｆｔ＝20　kN/cm2");
-  host.AddLine("ａｔ＝Ｍａ／（ｆｔ・ｊ）");
-  host.AddLine(Format("　　＝(%8.2f×100)／(%8.2f×%8.2f)", {s.MStem, s.ft, s.jStem}));
-  host.AddLine(Format("　　＝%8.2fcm2", {s.atStem}));
+  LineWriter out(host);
+  out.Line("");
+  out.Line("");
+  out.Line("７．断面算定");
+  out.Line("");
+  out.Line("ａ）壁版");
+  out.Line("基礎スラブよりの片持梁として応力を求める");
+  out.Format("ｈ＝%8.3fm", {s.hStem});
+  out.Format("Ｋａ＝%8.3f", {s.Ka});
+  out.Line("Ｍａ＝（１／６）・（Ｋａγｈ^3）");
+  out.Format("　　＝（１／６）×%8.3f×%8.3f×%8.3f^3", {s.Ka, s.gamma, s.hStem});
+  out.Format("　　＝%8.3fkN･m", {s.MStem});
+  out.Format("Ｄ＝%8.3fcm", {s.t2 * 100.0L});
+  out.Format("かぶり厚を50mmとして、ｄ＝%8.3fcm", {s.dStem});
+  out.Format("ｊ＝（７／８）・ｄ＝%8.3fcm", {s.jStem});
+  out.Line("鉄筋ＳＤ－２９５を使用する");
+  out.Line("ｆｔ＝20　kN/cm2");
+  out.Line("ａｔ＝Ｍａ／（ｆｔ・ｊ）");
+  out.Format("　　＝(%8.2f×100)／(%8.2f×%8.2f)", {s.MStem, s.ft, s.jStem});
+  out.Format("　　＝%8.2fcm2", {s.atStem});
 }
 
 }  // namespace korvanel

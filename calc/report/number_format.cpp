@@ -11,29 +11,41 @@ namespace korvanel {
 
 namespace {
 
-// Rounds `digits` (count significant digits) half away from zero so that `keep`
-// digits remain, carrying into a new leading digit when needed. Returns the kept
-// digits and adjusts the exponent on a carry out of the first digit.
-std::string RoundDigits(const DecimalDigits& d, int keep, int& exponent) {
-  exponent = d.exponent;
+// The 18 digits of a conversion rounded half away from zero to `keep` significant digits. At most
+// 19 are written (a carry out of the first digit adds one); the kept digits beyond them are zeros.
+struct KeptDigits {
+  char digits[19];
+  int written = 0;
+  int count = 0;     // the kept digits, written or zero
+  int exponent = 0;  // the decimal exponent of the first kept digit
+
+  char At(int index) const { return index < written ? digits[index] : '0'; }
+};
+
+KeptDigits RoundDigits(const DecimalDigits& d, int keep) {
+  KeptDigits kept;
+  kept.exponent = d.exponent;
+  if (keep < 0) return kept;
   if (keep >= 18) {
-    std::string all(d.digits, 18);
-    all.append(static_cast<std::size_t>(keep - 18), '0');
-    return all;
+    std::memcpy(kept.digits, d.digits, 18);
+    kept.written = 18;
+    kept.count = keep;
+    return kept;
   }
-  if (keep < 0) return std::string();
-  std::string kept(d.digits, static_cast<std::size_t>(keep));
+  std::memcpy(kept.digits, d.digits, static_cast<std::size_t>(keep));
+  kept.written = keep;
+  kept.count = keep;
   if (d.digits[keep] >= '5') {
     int i = keep - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-      kept[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
+    while (i >= 0 && kept.digits[i] == '9') kept.digits[i--] = '0';
     if (i >= 0) {
-      ++kept[static_cast<std::size_t>(i)];
+      ++kept.digits[i];
     } else {
-      kept.insert(kept.begin(), '1');
-      ++exponent;
+      std::memmove(kept.digits + 1, kept.digits, static_cast<std::size_t>(keep));
+      kept.digits[0] = '1';
+      ++kept.written;
+      ++kept.count;
+      ++kept.exponent;
     }
   }
   return kept;
@@ -157,6 +169,186 @@ bool FastDigits(long double magnitude, DecimalDigits& result) {
   return false;
 }
 
+// The magnitude m × 2^(e − 63) of a finite, normal, nonzero extended value.
+struct Binary {
+  std::uint64_t m;
+  int e;
+};
+
+bool Decompose(long double magnitude, Binary& b) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &magnitude, sizeof bytes);
+  std::memcpy(&b.m, bytes, sizeof b.m);
+  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  b.e = biased - 16383;
+  return biased != 0 && (b.m >> 63) != 0;
+}
+
+// m × 2^(e − 63) × 10^k rounded half away from zero, when the exact value lies farther than
+// 2^-tieShift of a unit from a tie: the 18-digit conversion moves a value by less than that, so it
+// cannot turn the rounding, and the digits are those of the conversion's. False wherever it could.
+bool RoundedClearOfTie(const Binary& b, int k, int tieShift, std::uint64_t& rounded) {
+  using Wide128 = unsigned __int128;
+  const int shift = 63 - b.e;
+  if (k < 0 || k > 19 || shift <= tieShift || shift > 127) return false;
+  const Wide128 n = static_cast<Wide128>(b.m) * kPow10[k];
+  const Wide128 whole = n >> shift;
+  if ((whole >> 63) != 0) return false;
+  const Wide128 half = Wide128{1} << (shift - 1);
+  const Wide128 rest = n & ((half << 1) - 1);
+  const Wide128 distance = rest > half ? rest - half : half - rest;
+  if (distance <= (half >> (tieShift - 1))) return false;
+  rounded = static_cast<std::uint64_t>(whole) + (rest > half ? 1u : 0u);
+  return true;
+}
+
+// "%W.Df" by integer arithmetic for |x| < 10^8 and D ≤ 4, where 18 digits reach far below the
+// last decimal and the tie margin of RoundedClearOfTie exceeds what the conversion can move.
+bool FastFixed(std::string& out, long double v, int width, int decimals) {
+  if (decimals < 0 || decimals > 4) return false;
+  const long double magnitude = std::fabs(v);
+  std::uint64_t units = 0;
+  if (magnitude != 0.0L) {
+    Binary b;
+    if (!(magnitude < 1.0e8L) || !Decompose(magnitude, b)) return false;
+    if (!RoundedClearOfTie(b, decimals, 20, units)) return false;
+  }
+  // A value that rounds to zero has no sign, like the exact routine's all-zero digits.
+  const bool minus = std::signbit(v) && units != 0;
+  char body[32];
+  char* const end = body + sizeof body;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (minus) *--p = '-';
+  const auto length = static_cast<int>(end - p);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(p, static_cast<std::size_t>(length));
+  return true;
+}
+
+// The shortest form by integer arithmetic for 10^-4 <= |x| < 10^14, where it is written without
+// an exponent and 15 of the 18 digits leave a margin of three.
+bool FastShortest(std::string& out, long double v) {
+  if (v == 0.0L) {
+    out += '0';
+    return true;
+  }
+  const long double magnitude = std::fabs(v);
+  Binary b;
+  if (!(magnitude >= 1.0e-4L && magnitude < 1.0e14L) || !Decompose(magnitude, b)) return false;
+  // floor(e · log10 2), the decimal exponent or one below it.
+  int exponent = (b.e * 1233) >> 12;
+  std::uint64_t rounded = 0;
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == 3 || !RoundedClearOfTie(b, 14 - exponent, 10, rounded)) return false;
+    if (rounded < kPow10[14]) {
+      --exponent;
+    } else if (rounded > kPow10[15]) {
+      ++exponent;
+    } else {
+      break;
+    }
+  }
+  if (rounded == kPow10[15]) {  // rounded up to the next power of ten
+    rounded = kPow10[14];
+    ++exponent;
+  }
+  char digits[15];
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  }
+  std::size_t count = 15;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (std::signbit(v)) out += '-';
+  if (exponent >= 0) {
+    const auto intCount = static_cast<std::size_t>(exponent + 1);
+    if (count <= intCount) {
+      out.append(digits, count);
+      out.append(intCount - count, '0');
+    } else {
+      out.append(digits, intCount);
+      out += '.';
+      out.append(digits + intCount, count - intCount);
+    }
+  } else {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits, count);
+  }
+  return true;
+}
+
+void AppendFixedExactly(std::string& out, Real x, int width, int decimals) {
+  const DecimalDigits d = ToDecimalDigits(x);
+  const KeptDigits kept = d.zero ? KeptDigits{} : RoundDigits(d, d.exponent + 1 + decimals);
+  // kept holds the digits from 10^exponent down to 10^-decimals.
+  const int intCount = d.zero ? 0 : kept.exponent + 1;
+  const bool minus = d.negative && kept.count > 0;
+  const int length =
+      (minus ? 1 : 0) + (intCount > 0 ? intCount : 1) + (decimals > 0 ? decimals + 1 : 0);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+  if (minus) out += '-';
+  if (intCount > 0) {
+    for (int i = 0; i < intCount; ++i) out += kept.At(i);
+  } else {
+    out += '0';
+  }
+  if (decimals > 0) out += '.';
+  for (int i = intCount; i < intCount + decimals; ++i) {
+    out += i >= 0 && i < kept.count ? kept.At(i) : '0';
+  }
+}
+
+void AppendShortestExactly(std::string& out, Real x) {
+  const DecimalDigits d = ToDecimalDigits(x);
+  if (d.zero) {
+    out += '0';
+    return;
+  }
+  const KeptDigits kept = RoundDigits(d, 15);
+  const int exponent = kept.exponent;
+  int count = kept.written;
+  while (count > 1 && kept.digits[count - 1] == '0') --count;
+  const auto digits = [&kept](int from, int to) {
+    return std::string_view(kept.digits + from, static_cast<std::size_t>(to - from));
+  };
+  if (d.negative) out += '-';
+  if (exponent >= -4 && exponent < 15) {
+    const int intCount = exponent + 1;
+    if (intCount <= 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-intCount), '0');
+      out += digits(0, count);
+    } else if (count <= intCount) {
+      out += digits(0, count);
+      out.append(static_cast<std::size_t>(intCount - count), '0');
+    } else {
+      out += digits(0, intCount);
+      out += '.';
+      out += digits(intCount, count);
+    }
+  } else {
+    out += digits(0, 1);
+    if (count > 1) {
+      out += '.';
+      out += digits(1, count);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    char buffer[8];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent));
+    out.append(buffer, written.ptr);
+  }
+}
+
 }  // namespace
 
 DecimalDigits ToDecimalDigits(Real x) {
@@ -190,44 +382,20 @@ DecimalDigits LibraryDecimalDigits(Real x) {
   return result;
 }
 
+void AppendFixed(std::string& out, Real x, int width, int decimals) {
+  if (!FastFixed(out, x.value(), width, decimals)) AppendFixedExactly(out, x, width, decimals);
+}
+
 std::string FormatFixed(Real x, int width, int decimals) {
-  const DecimalDigits d = ToDecimalDigits(x);
-  std::string body;
-  bool allZero = true;
-  if (d.zero) {
-    body += '0';
-    if (decimals > 0) {
-      body += '.';
-      body.append(static_cast<std::size_t>(decimals), '0');
-    }
-  } else {
-    const int integerDigits = d.exponent + 1;
-    int exponent = 0;
-    const std::string kept = RoundDigits(d, integerDigits + decimals, exponent);
-    allZero = kept.find_first_not_of('0') == std::string::npos;
-    // kept holds the digits from 10^exponent down to 10^-decimals.
-    const int intCount = exponent + 1;
-    std::string intPart;
-    std::string fracPart;
-    if (intCount > 0) {
-      intPart = kept.substr(0, static_cast<std::size_t>(intCount));
-      fracPart = kept.substr(static_cast<std::size_t>(intCount));
-    } else {
-      intPart = "0";
-      fracPart = std::string(static_cast<std::size_t>(-intCount), '0') + kept;
-    }
-    fracPart.resize(static_cast<std::size_t>(decimals), '0');
-    body = intPart;
-    if (decimals > 0) {
-      body += '.';
-      body += fracPart;
-    }
-  }
-  if (d.negative && !d.zero && !allZero) body.insert(body.begin(), '-');
-  if (static_cast<int>(body.size()) < width) {
-    body.insert(0, static_cast<std::size_t>(width) - body.size(), ' ');
-  }
-  return body;
+  std::string out;
+  AppendFixed(out, x, width, decimals);
+  return out;
+}
+
+std::string FormatFixedExact(Real x, int width, int decimals) {
+  std::string out;
+  AppendFixedExactly(out, x, width, decimals);
+  return out;
 }
 
 int Utf16Length(std::string_view text) {
@@ -239,80 +407,70 @@ int Utf16Length(std::string_view text) {
   return units;
 }
 
-std::string FormatText(std::string_view text, int width) {
+void AppendText(std::string& out, std::string_view text, int width) {
   const int length = Utf16Length(text);
-  std::string result;
-  if (length < width) result.assign(static_cast<std::size_t>(width - length), ' ');
-  result += text;
-  return result;
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+  out += text;
+}
+
+std::string FormatText(std::string_view text, int width) {
+  std::string out;
+  AppendText(out, text, width);
+  return out;
+}
+
+void AppendShortest(std::string& out, Real x) {
+  if (!FastShortest(out, x.value())) AppendShortestExactly(out, x);
 }
 
 std::string Shortest(Real x) {
-  const DecimalDigits d = ToDecimalDigits(x);
-  if (d.zero) return "0";
-  int exponent = 0;
-  std::string kept = RoundDigits(d, 15, exponent);
-  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-  std::string body;
-  if (exponent >= -4 && exponent < 15) {
-    const int intCount = exponent + 1;
-    if (intCount > 0) {
-      if (static_cast<int>(kept.size()) <= intCount) {
-        body = kept;
-        body.append(static_cast<std::size_t>(intCount) - kept.size(), '0');
-      } else {
-        body.assign(kept, 0, static_cast<std::size_t>(intCount));
-        body += '.';
-        body.append(kept, static_cast<std::size_t>(intCount));
+  std::string out;
+  AppendShortest(out, x);
+  return out;
+}
+
+std::string ShortestExact(Real x) {
+  std::string out;
+  AppendShortestExactly(out, x);
+  return out;
+}
+
+void AppendFormat(std::string& out, std::string_view pattern, std::initializer_list<Real> values) {
+  auto next = values.begin();
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const std::size_t percent = pattern.find('%', i);
+    out += pattern.substr(i, percent - i);
+    if (percent == std::string_view::npos) break;
+    std::size_t j = percent + 1;
+    int width = 0;
+    while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+      width = width * 10 + (pattern[j++] - '0');
+    }
+    int decimals = 6;
+    if (j < pattern.size() && pattern[j] == '.') {
+      ++j;
+      decimals = 0;
+      while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+        decimals = decimals * 10 + (pattern[j++] - '0');
       }
+    }
+    if (j < pattern.size() && pattern[j] == 'f') {
+      if (next == values.end()) throw std::logic_error("too few values for a report line");
+      AppendFixed(out, *next++, width, decimals);
+      i = j + 1;
     } else {
-      body += "0.";
-      body.append(static_cast<std::size_t>(-intCount), '0');
-      body += kept;
+      out += '%';  // not a specifier: the text after it stays as it is
+      i = percent + 1;
     }
-  } else {
-    body = kept.substr(0, 1);
-    if (kept.size() > 1) {
-      body += '.';
-      body.append(kept, 1);
-    }
-    body += exponent < 0 ? "E-" : "E+";
-    body += std::to_string(std::abs(exponent));
   }
-  if (d.negative) body.insert(body.begin(), '-');
-  return body;
+  if (next != values.end()) throw std::logic_error("too many values for a report line");
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<Real> values) {
   std::string out;
   out.reserve(pattern.size() + 16 * values.size());
-  auto next = values.begin();
-  std::size_t i = 0;
-  while (i < pattern.size()) {
-    if (pattern[i] == '%') {
-      std::size_t j = i + 1;
-      int width = 0;
-      while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
-        width = width * 10 + (pattern[j++] - '0');
-      }
-      int decimals = 6;
-      if (j < pattern.size() && pattern[j] == '.') {
-        ++j;
-        decimals = 0;
-        while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
-          decimals = decimals * 10 + (pattern[j++] - '0');
-        }
-      }
-      if (j < pattern.size() && pattern[j] == 'f') {
-        if (next == values.end()) throw std::logic_error("too few values for a report line");
-        out += FormatFixed(*next++, width, decimals);
-        i = j + 1;
-        continue;
-      }
-    }
-    out += pattern[i++];
-  }
-  if (next != values.end()) throw std::logic_error("too many values for a report line");
+  AppendFormat(out, pattern, values);
   return out;
 }
 

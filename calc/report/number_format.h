@@ -26,14 +26,33 @@ DecimalDigits LibraryDecimalDigits(Real x);
 /// "%W.Df": D decimals, half away from zero, right-aligned in W characters; "." always.
 std::string FormatFixed(Real x, int width, int decimals);
 
+/// Appends FormatFixed(x, width, decimals) to `out`.
+void AppendFixed(std::string& out, Real x, int width, int decimals);
+
+/// "%W.Df" through the 18-digit conversion for every value: the reference of FormatFixed, which
+/// takes a shortcut where that conversion cannot change the digits.
+std::string FormatFixedExact(Real x, int width, int decimals);
+
 /// "%Ws": the text right-aligned in W characters, counted in UTF-16 units.
 std::string FormatText(std::string_view text, int width);
+
+/// Appends FormatText(text, width) to `out`.
+void AppendText(std::string& out, std::string_view text, int width);
 
 /// The shortest form: 15 significant digits without trailing zeros.
 std::string Shortest(Real x);
 
+/// Appends Shortest(x) to `out`.
+void AppendShortest(std::string& out, Real x);
+
+/// The shortest form through the 18-digit conversion for every value: the reference of Shortest.
+std::string ShortestExact(Real x);
+
 /// Fills a format text: each "%W.Df" takes the next value; other characters stay.
 std::string Format(std::string_view pattern, std::initializer_list<Real> values);
+
+/// Appends Format(pattern, values) to `out`.
+void AppendFormat(std::string& out, std::string_view pattern, std::initializer_list<Real> values);
 
 /// The number of UTF-16 units of a UTF-8 text.
 int Utf16Length(std::string_view text);

@@ -1,7 +1,7 @@
 // The cross-section diagrams of section 2: one fixed drawing per wall shape.
 #include "calc/report/section_diagram.h"
 
-#include "calc/report/number_format.h"
+#include "calc/report/line_writer.h"
 
 namespace korvanel {
 
@@ -19,115 +19,119 @@ SectionTexts MakeTexts(const SectionDimensions& d) {
           MillimetreText(d.t1), MillimetreText(d.t2), MillimetreText(d.t3), MillimetreText(d.Df)};
 }
 
-void DrawSectionBothSlabsLines(ReportSink& host, const SectionTexts& v) {
-  host.AddLine(std::string("                 t1=") + v.t1);
-  host.AddLine("                    ┌─┐");
-  host.AddLine("                                        GL▼");
-  host.AddLine("                    ┏━┓─────┬────");
-  const std::string line5 = "                    ┃  ┃          │        ";
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(std::string("                    ┃  ┃          │Hd=") + v.Hd);
-  host.AddLine("                    ┃  ┃          │  ");
-  host.AddLine("GL▼                ┃  ┃          │  ");
-  host.AddLine("────┬─────┃  ┃          ┤  ");
-  host.AddLine(std::string("        │          ┃  ┃          │L3=") + v.L3);
-  host.AddLine("根入深さ│          ┃  ┃          │ ");
-  host.AddLine("Df=     │  ┏━━━┛  ┗━━━┓  ┤");
-  host.AddLine(std::string(v.Df) + "  │  ┃                  ┃  │t3=" + v.t3);
-  host.AddLine("        └  ┗━━━━━━━━━┛  ┘");
-  host.AddLine("            Ａ部　Ｄ部　Ｄ'部　Ｂ部");
-  host.AddLine("            └───┴─┴───┘");
-  host.AddLine("             L2=     t2=     L1= ");
-  host.AddLine(std::string("             ") + v.L2 + "  " + v.t2 + "  " + v.L1);
+void DrawSectionBothSlabsLines(LineWriter& out, const SectionTexts& v) {
+  out.Join("                 t1=", v.t1);
+  out.Line("                    ┌─┐");
+  out.Line("                                        GL▼");
+  out.Line("                    ┏━┓─────┬────");
+  const std::string_view line5 = "                    ┃  ┃          │        ";
+  out.Line(line5);
+  out.Line(line5);
+  out.Line(line5);
+  out.Join("                    ┃  ┃          │Hd=", v.Hd);
+  out.Line("                    ┃  ┃          │  ");
+  out.Line("GL▼                ┃  ┃          │  ");
+  out.Line("────┬─────┃  ┃          ┤  ");
+  out.Join("        │          ┃  ┃          │L3=", v.L3);
+  out.Line("根入深さ│          ┃  ┃          │ ");
+  out.Line("Df=     │  ┏━━━┛  ┗━━━┓  ┤");
+  out.Join(v.Df, "  │  ┃                  ┃  │t3=", v.t3);
+  out.Line("        └  ┗━━━━━━━━━┛  ┘");
+  out.Line("            Ａ部　Ｄ部　Ｄ'部　Ｂ部");
+  out.Line("            └───┴─┴───┘");
+  out.Line("             L2=     t2=     L1= ");
+  out.Join("             ", v.L2, "  ", v.t2, "  ", v.L1);
 }
 
-void DrawSectionToeOnlyLines(ReportSink& host, const SectionTexts& v) {
-  host.AddLine(std::string("                 t1=") + v.t1);
-  host.AddLine("                    ┌─┐");
-  host.AddLine("                                        GL▼");
-  host.AddLine("                    ┏━┓────┬────");
-  const std::string line5 = "                    ┃  ┃        │        ";
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(std::string("                    ┃  ┃        │Hd=") + v.Hd);
-  host.AddLine("                    ┃  ┃        │  ");
-  host.AddLine("GL▼                ┃  ┃        │  ");
-  host.AddLine("────┬─────┃  ┃        ┤  ");
-  host.AddLine(std::string("        │          ┃  ┃        │L3=") + v.L3);
-  host.AddLine("根入深さ│          ┃  ┃        │ ");
-  host.AddLine("Df=     │  ┏━━━┛  ┃        ┤");
-  host.AddLine(std::string(v.Df) + "  │  ┃          ┃        │t3=" + v.t3);
-  host.AddLine("        └  ┗━━━━━┛        ┘");
-  host.AddLine("            Ａ部　Ｄ部　Ｄ'部");
-  host.AddLine("            └───┴─┘");
-  host.AddLine("             L2=     t2=  ");
-  host.AddLine(std::string("             ") + v.L2 + "  " + v.t2);
+void DrawSectionToeOnlyLines(LineWriter& out, const SectionTexts& v) {
+  out.Join("                 t1=", v.t1);
+  out.Line("                    ┌─┐");
+  out.Line("                                        GL▼");
+  out.Line("                    ┏━┓────┬────");
+  const std::string_view line5 = "                    ┃  ┃        │        ";
+  out.Line(line5);
+  out.Line(line5);
+  out.Line(line5);
+  out.Join("                    ┃  ┃        │Hd=", v.Hd);
+  out.Line("                    ┃  ┃        │  ");
+  out.Line("GL▼                ┃  ┃        │  ");
+  out.Line("────┬─────┃  ┃        ┤  ");
+  out.Join("        │          ┃  ┃        │L3=", v.L3);
+  out.Line("根入深さ│          ┃  ┃        │ ");
+  out.Line("Df=     │  ┏━━━┛  ┃        ┤");
+  out.Join(v.Df, "  │  ┃          ┃        │t3=", v.t3);
+  out.Line("        └  ┗━━━━━┛        ┘");
+  out.Line("            Ａ部　Ｄ部　Ｄ'部");
+  out.Line("            └───┴─┘");
+  out.Line("             L2=     t2=  ");
+  out.Join("             ", v.L2, "  ", v.t2);
 }
 
-void DrawSectionHeelOnlyLines(ReportSink& host, const SectionTexts& v) {
-  host.AddLine(std::string("             t1=") + v.t1);
-  host.AddLine("                ┌─┐");
-  host.AddLine("                                    GL▼");
-  host.AddLine("                ┏━┓─────┬────");
-  const std::string line5 = "                ┃  ┃          │        ";
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(std::string("                ┃  ┃          │Hd=") + v.Hd);
-  host.AddLine("                ┃  ┃          │  ");
-  host.AddLine("GL▼            ┃  ┃          │  ");
-  host.AddLine("────┬───┃  ┃          ┤  ");
-  host.AddLine(std::string("        │      ┃  ┃          │L3=") + v.L3);
-  host.AddLine("根入深さ│      ┃  ┃          │ ");
-  host.AddLine("Df=     │      ┃  ┗━━━┓  ┤");
-  host.AddLine(std::string(v.Df) + "  │      ┃          ┃  │t3=" + v.t3);
-  host.AddLine("        └      ┗━━━━━┛  ┘");
-  host.AddLine("            　Ｄ部　Ｄ'部　Ｂ部");
-  host.AddLine("                └─┴───┘");
-  host.AddLine("                  t2=     L1= ");
-  host.AddLine(std::string("                  ") + v.t2 + "  " + v.L1);
+void DrawSectionHeelOnlyLines(LineWriter& out, const SectionTexts& v) {
+  out.Join("             t1=", v.t1);
+  out.Line("                ┌─┐");
+  out.Line("                                    GL▼");
+  out.Line("                ┏━┓─────┬────");
+  const std::string_view line5 = "                ┃  ┃          │        ";
+  out.Line(line5);
+  out.Line(line5);
+  out.Line(line5);
+  out.Join("                ┃  ┃          │Hd=", v.Hd);
+  out.Line("                ┃  ┃          │  ");
+  out.Line("GL▼            ┃  ┃          │  ");
+  out.Line("────┬───┃  ┃          ┤  ");
+  out.Join("        │      ┃  ┃          │L3=", v.L3);
+  out.Line("根入深さ│      ┃  ┃          │ ");
+  out.Line("Df=     │      ┃  ┗━━━┓  ┤");
+  out.Join(v.Df, "  │      ┃          ┃  │t3=", v.t3);
+  out.Line("        └      ┗━━━━━┛  ┘");
+  out.Line("            　Ｄ部　Ｄ'部　Ｂ部");
+  out.Line("                └─┴───┘");
+  out.Line("                  t2=     L1= ");
+  out.Join("                  ", v.t2, "  ", v.L1);
 }
 
-void DrawSectionStemOnlyLines(ReportSink& host, const SectionTexts& v) {
-  host.AddLine(std::string("             t1=") + v.t1);
-  host.AddLine("                ┌─┐");
-  host.AddLine("                                    GL▼");
-  host.AddLine("                ┏━┓─────┬────");
-  const std::string line5 = "                ┃  ┃          │        ";
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(line5);
-  host.AddLine(std::string("                ┃  ┃          │Hd=") + v.Hd);
-  host.AddLine("                ┃  ┃          │  ");
-  host.AddLine("GL▼            ┃  ┃          │  ");
-  host.AddLine("────┬───┃  ┃          ┤  ");
-  host.AddLine(std::string("        │      ┃  ┃          │L3=") + v.L3);
-  host.AddLine("根入深さ│      ┃  ┃          │ ");
-  host.AddLine("Df=     │      ┃  ┃          ┤");
-  host.AddLine(std::string(v.Df) + "  │      ┃  ┃          │t3=" + v.t3);
-  host.AddLine("        └      ┗━┛          ┘");
-  host.AddLine("            　Ｄ部　Ｄ'部");
-  host.AddLine("                └─┘");
-  host.AddLine("                  t2=     ");
-  host.AddLine(std::string("                  ") + v.t2 + "  ");
+void DrawSectionStemOnlyLines(LineWriter& out, const SectionTexts& v) {
+  out.Join("             t1=", v.t1);
+  out.Line("                ┌─┐");
+  out.Line("                                    GL▼");
+  out.Line("                ┏━┓─────┬────");
+  const std::string_view line5 = "                ┃  ┃          │        ";
+  out.Line(line5);
+  out.Line(line5);
+  out.Line(line5);
+  out.Join("                ┃  ┃          │Hd=", v.Hd);
+  out.Line("                ┃  ┃          │  ");
+  out.Line("GL▼            ┃  ┃          │  ");
+  out.Line("────┬───┃  ┃          ┤  ");
+  out.Join("        │      ┃  ┃          │L3=", v.L3);
+  out.Line("根入深さ│      ┃  ┃          │ ");
+  out.Line("Df=     │      ┃  ┃          ┤");
+  out.Join(v.Df, "  │      ┃  ┃          │t3=", v.t3);
+  out.Line("        └      ┗━┛          ┘");
+  out.Line("            　Ｄ部　Ｄ'部");
+  out.Line("                └─┘");
+  out.Line("                  t2=     ");
+  out.Join("                  ", v.t2, "  ");
 }
 
 }  // namespace
 
 void DrawSectionBothSlabs(ReportSink& host, const SectionDimensions& d) {
-  DrawSectionBothSlabsLines(host, MakeTexts(d));
+  LineWriter out(host);
+  DrawSectionBothSlabsLines(out, MakeTexts(d));
 }
 void DrawSectionToeOnly(ReportSink& host, const SectionDimensions& d) {
-  DrawSectionToeOnlyLines(host, MakeTexts(d));
+  LineWriter out(host);
+  DrawSectionToeOnlyLines(out, MakeTexts(d));
 }
 void DrawSectionHeelOnly(ReportSink& host, const SectionDimensions& d) {
-  DrawSectionHeelOnlyLines(host, MakeTexts(d));
+  LineWriter out(host);
+  DrawSectionHeelOnlyLines(out, MakeTexts(d));
 }
 void DrawSectionStemOnly(ReportSink& host, const SectionDimensions& d) {
-  DrawSectionStemOnlyLines(host, MakeTexts(d));
+  LineWriter out(host);
+  DrawSectionStemOnlyLines(out, MakeTexts(d));
 }
 
 void DrawSection(ReportSink& host, WallShape shape, const SectionDimensions& d) {

@@ -1,7 +1,7 @@
 // Sliding (friction against earth pressure) and overturning (moments about the toe edge).
 #include "calc/stability/sliding.h"
 
-#include "calc/report/number_format.h"
+#include "calc/report/line_writer.h"
 #include "calc/report/round.h"
 
 namespace korvanel {
@@ -11,24 +11,26 @@ void ComputeSliding(CalcState& s) { s.FSliding = RoundHalfUp(s.decimals, s.mu * 
 void ComputeOverturning(CalcState& s) { s.FOverturning = RoundHalfUp(s.decimals, s.Ma / s.Mo); }
 
 void WriteSliding(ReportSink& host, const CalcState& s) {
-  host.AddLine("");
-  host.AddLine("４．滑動に対する検討");
-  host.AddLine(Format("μ＝%8.3f", {s.mu}));
-  host.AddLine("安全率");
-  host.AddLine("　Ｆ＝μ・ΣＷi／Ｐａ");
-  host.AddLine(Format(SlidingOk(s) ? "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
-                                   : "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
-                      {s.mu, s.sumW, s.Pa, s.FSliding}));
+  LineWriter out(host);
+  out.Line("");
+  out.Line("４．滑動に対する検討");
+  out.Format("μ＝%8.3f", {s.mu});
+  out.Line("安全率");
+  out.Line("　Ｆ＝μ・ΣＷi／Ｐａ");
+  out.Format(SlidingOk(s) ? "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
+                          : "　　＝%8.3f×%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
+             {s.mu, s.sumW, s.Pa, s.FSliding});
 }
 
 void WriteOverturning(ReportSink& host, const CalcState& s) {
-  host.AddLine("");
-  host.AddLine("５．転倒に対する検討");
-  host.AddLine("安全率");
-  host.AddLine("　Ｆ＝Ｍａ／Ｍｏ＝");
-  host.AddLine(Format(OverturningOk(s) ? "　　＝%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
-                                       : "　　＝%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
-                      {s.Ma, s.Mo, s.FOverturning}));
+  LineWriter out(host);
+  out.Line("");
+  out.Line("５．転倒に対する検討");
+  out.Line("安全率");
+  out.Line("　Ｆ＝Ｍａ／Ｍｏ＝");
+  out.Format(OverturningOk(s) ? "　　＝%8.3f÷%8.3f＝%8.3f＞１．５　故にＯＫ"
+                              : "　　＝%8.3f÷%8.3f＝%8.3f＜１．５　故にＮＧ",
+             {s.Ma, s.Mo, s.FOverturning});
 }
 
 }  // namespace korvanel

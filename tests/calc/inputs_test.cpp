@@ -156,6 +156,26 @@ TEST(ReadInputsTest, StartUpTexts) {
   EXPECT_TRUE(FailedChecks(s).empty());
 }
 
+TEST(ReadInputsTest, TextsBesideTheBoxNamesAreNoBoxes) {
+  // Names that sort before, between and after the boxes' names.
+  const CalcState given = ReadState({{"me_hd", "2500"}, {"me_t3", "300"}});
+  const CalcState s = ReadState({{"a", "1"},
+                                 {"me_", "1"},
+                                 {"me_c0", "1"},
+                                 {"me_hd", "2500"},
+                                 {"me_hd ", "1"},
+                                 {"me_l", "1"},
+                                 {"me_t3", "300"},
+                                 {"me_t4", "1"},
+                                 {"zz", "1"}});
+  for (Real CalcState::*value : {&CalcState::phi, &CalcState::c, &CalcState::Hd, &CalcState::L1,
+                                 &CalcState::L2, &CalcState::L3, &CalcState::t1, &CalcState::t3}) {
+    EXPECT_EQ((s.*value).value(), (given.*value).value());
+  }
+  EXPECT_EQ(s.Hd.value(), 2.5L);
+  EXPECT_EQ(s.t3.value(), 0.3L);
+}
+
 TEST(ReadInputsTest, DegreeFactorIsTheQuotientOfTheSystemsPi) {
   EXPECT_EQ(kDegree, 3.141592657L / 180.0L);
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "calc/report/round.h"
+
 namespace korvanel {
 namespace {
 
@@ -38,12 +42,56 @@ TEST(RealTest, FaultsRaiseTheirTexts) {
   }
 }
 
+TEST(RealTest, InfinitiesAndNonNumbersPassOnUnlessAnOperationMakesThem) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_EQ((Real(inf) + 1.0L).value(), inf);
+  EXPECT_TRUE(std::isnan((Real(nan) * 2.0L).value()));
+  EXPECT_TRUE(std::isnan((Real(nan) / 0.0L).value()));
+  EXPECT_EQ((Real(-inf) - 1.0L).value(), -inf);
+  struct Case {
+    const char* name;
+    Real (*operation)(Real, Real);
+    long double a, b;
+    FloatFault fault;
+  } cases[] = {
+      {"inf-inf", [](Real a, Real b) { return a - b; }, inf, inf, FloatFault::Invalid},
+      {"0*inf", [](Real a, Real b) { return a * b; }, 0.0L, inf, FloatFault::Invalid},
+      {"inf/0", [](Real a, Real b) { return a / b; }, inf, 0.0L, FloatFault::DivideByZero},
+      {"0/-0", [](Real a, Real b) { return a / b; }, 0.0L, -0.0L, FloatFault::Invalid},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.operation(c.a, c.b);
+      ADD_FAILURE() << c.name << " did not raise";
+    } catch (const FloatError& e) {
+      EXPECT_EQ(e.fault(), c.fault) << c.name;
+    }
+  }
+}
+
+TEST(RealTest, FloorAsTheLibraryGivesIt) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  for (long double x :
+       {0.0L, -0.0L, 0.3L, -0.3L, 2.5L, -2.5L, 3.5L, 24.999999999999999999L, -1.0e-4000L,
+        0x1p62L - 0.5L, -0x1p62L + 0.5L, 0x1p62L, 0x1p63L + 2.0L, 1.0e30L, -1.0e30L, inf, -inf}) {
+    const long double floor = Floor(x).value();
+    EXPECT_EQ(floor, std::floor(x)) << static_cast<double>(x);
+    EXPECT_EQ(std::signbit(floor), std::signbit(std::floor(x))) << static_cast<double>(x);
+  }
+  EXPECT_TRUE(std::isnan(Floor(std::numeric_limits<long double>::quiet_NaN()).value()));
+}
+
 TEST(RealTest, UnderflowAndInexactResultsPass) {
   EXPECT_NO_THROW(Real(1.0e-4900L) * Real(1.0e-4900L));
   EXPECT_EQ((Real(1.0L) / 3.0L).value(), 1.0L / 3.0L);
 }
 
 TEST(RealTest, IntPowerIsExactForPowersOfTen) {
+  for (int n = -30; n <= 40; ++n) {
+    EXPECT_EQ(PowerOfTen(n).value(), IntPower(10.0L, n).value()) << n;
+  }
+  EXPECT_EQ(IntPower(10.0L, 27).value(), 1.0e27L);
   EXPECT_EQ(IntPower(10.0L, 2).value(), 100.0L);
   EXPECT_EQ(IntPower(10.0L, 3).value(), 1000.0L);
   EXPECT_EQ(IntPower(2.0L, -2).value(), 0.25L);

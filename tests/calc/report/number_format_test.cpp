@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "calc/report/round.h"
 
@@ -74,6 +76,10 @@ const FormatCase kFormatCases[] = {
 TEST(FormatTest, FixedPointTable) {
   for (const FormatCase& c : kFormatCases) {
     EXPECT_EQ(Format(c.pattern, {c.value}), c.expected) << c.pattern << " " << c.expected;
+    int width = 0;
+    int decimals = 0;
+    ASSERT_EQ(std::sscanf(c.pattern, "%%%d.%df", &width, &decimals), 2) << c.pattern;
+    EXPECT_EQ(FormatFixedExact(c.value, width, decimals), c.expected) << c.pattern;
   }
 }
 
@@ -115,9 +121,71 @@ TEST(ShortestTest, Table) {
       {1.0L / 3.0L, "0.333333333333333"},
       {2.0L / 3.0L, "0.666666666666667"},
       {0.99999999999999999L, "1"},
+      {0.00001L, "1E-5"},
+      {-1.5e15L, "-1.5E+15"},
+      {0.00012345678901234567L, "0.000123456789012346"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Shortest(c.value), c.expected) << static_cast<double>(c.value);
+    EXPECT_EQ(ShortestExact(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
+// The integer shortcut of the fixed formats and of the shortest form against the routine through
+// the 18-digit conversion: ties at the last digit kept (x.xx5 as the nearest extended value on
+// either side of it, and exact binary halves), their neighbours, report-like values, and
+// magnitudes on both sides of the shortcut's range.
+TEST(FastFormatTest, AgreesWithTheExactRoutine) {
+  std::vector<long double> values = {0.0L,
+                                     -0.0L,
+                                     1.0e8L,
+                                     -1.0e8L,
+                                     std::nextafter(1.0e8L, 0.0L),
+                                     99999999.9995L,
+                                     99999999.99995L,
+                                     1.0e-4L,
+                                     std::nextafter(1.0e-4L, 0.0L),
+                                     1.0e14L,
+                                     std::nextafter(1.0e14L, 0.0L),
+                                     99999999999999.95L,
+                                     -0.0004999999L,
+                                     -0.0005L,
+                                     1.0e-4950L,
+                                     5.0e-20L,
+                                     1.0e30L,
+                                     -1.0e4000L};
+  std::mt19937_64 random(20260607);
+  const auto pick = [&random](std::uint64_t below) { return random() % below; };
+  for (int i = 0; i < 6000; ++i) {
+    // x.xx5 at every number of decimals the formats use, and a tie in the 16th digit.
+    for (int d = 0; d <= 4; ++d) {
+      const long double tie = static_cast<long double>(pick(100000000) * 10 + 5) /
+                              std::pow(10.0L, static_cast<long double>(d + 1));
+      values.insert(values.end(),
+                    {tie, -tie, std::nextafter(tie, 1.0e30L), std::nextafter(tie, 0.0L)});
+    }
+    const long double digits =
+        static_cast<long double>((pick(900000000000000) + 100000000000000) * 10 + 5);
+    values.push_back(digits / std::pow(10.0L, static_cast<long double>(pick(18) + 2)));
+    // A binary half of a decimal step, exact in the significand.
+    values.push_back(static_cast<long double>(2 * pick(1000000) + 1) /
+                     static_cast<long double>(std::uint64_t{1} << (1 + pick(12))));
+    // Report-like values: hundredths and thousandths.
+    const auto whole =
+        static_cast<long double>(static_cast<std::int64_t>(pick(20000000)) - 10000000);
+    values.insert(values.end(), {whole / 100.0L, whole / 1000.0L});
+    // Anywhere from 1e-30 to 1e20.
+    const long double scale =
+        std::pow(10.0L, static_cast<long double>(pick(5000)) / 100.0L - 30.0L);
+    values.push_back(scale * (1.0L + static_cast<long double>(random()) / 18446744073709551616.0L));
+  }
+  const int formats[][2] = {{8, 3}, {10, 2}, {8, 2}, {6, 0}, {0, 0}, {12, 4}};
+  for (long double v : values) {
+    for (const auto& f : formats) {
+      ASSERT_EQ(FormatFixed(v, f[0], f[1]), FormatFixedExact(v, f[0], f[1]))
+          << std::hexfloat << v << " %" << f[0] << "." << f[1] << "f";
+    }
+    ASSERT_EQ(Shortest(v), ShortestExact(v)) << std::hexfloat << v;
   }
 }
 

@@ -1,0 +1,129 @@
+// Report lines to CP932: the conversion of each distinct character against the one by line, and
+// the errors that name a line and a character.
+#include "calc/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "golden_cases.h"
+
+namespace korvanel {
+namespace {
+
+std::vector<std::string> ReportLines(const std::string& name) {
+  std::ifstream in(GoldenCaseFile(name, "report.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every kanji of the CP932 rows 17 to 46, 2820 distinct characters, as UTF-8 lines of 47.
+std::vector<std::string> ManyKanji(std::string& cp932) {
+  std::vector<std::string> lines;
+  std::string row;
+  for (int lead = 0x89; lead <= 0x97; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      row += static_cast<char>(lead);
+      row += static_cast<char>(trail);
+      if (row.size() == 94) {
+        lines.push_back(AnsiToUtf8(row));
+        cp932 += row + "\r\n";
+        row.clear();
+      }
+    }
+  }
+  return lines;
+}
+
+TEST(LinesToAnsiTest, EveryGoldenReportAsByLine) {
+  for (const std::string& name : GoldenCaseNames()) {
+    const std::vector<std::string> lines = ReportLines(name);
+    ASSERT_FALSE(lines.empty()) << name;
+    EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << name;
+  }
+}
+
+TEST(LinesToAnsiTest, MixedTextAsByLine) {
+  std::string ascii;
+  for (int ch = 0; ch < 0x80; ++ch) {
+    if (ch != '\r' && ch != '\n') ascii += static_cast<char>(ch);
+  }
+  const std::vector<std::vector<std::string>> texts = {
+      {},
+      {""},
+      {"", "", ""},
+      {ascii, ascii.substr(3), ascii.substr(0, 7)},
+      // One character across the end of a word, at every offset.
+      {"あ", "aあ", "aaあ", "aaaあ", "aaaaあ", "aaaaaあ", "aaaaaaあ", "aaaaaaaあ", "aaaaaaaaあ"},
+      // Half-width katakana and the signs CP932 keeps in one byte, among two-byte ones.
+      {"ｺﾝｸﾘｰﾄ単位重量", "¥100 ‾ kN･m", "ｱ¥‾ｱ"},
+      // The Windows mappings: full-width minus and tilde, the double bar, the square metre.
+      {"－−〜～‖", "㎡ ㎝ №"},
+      // Two-byte UTF-8 and a run of one character.
+      {"αβγ ΑΒΓ абв §¨°±´¶×÷", "────────────────┬──"},
+      {std::string("a\0b", 3), std::string(300, 'x') + "末"},
+  };
+  for (const std::vector<std::string>& lines : texts) {
+    EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << ::testing::PrintToString(lines);
+  }
+  EXPECT_EQ(LinesToAnsi({"ＡＢ", "ｱ¥‾"}), "\x82\x60\x82\x61\r\n\xB1\x5C\x7E\r\n");
+}
+
+TEST(LinesToAnsiTest, MoreDistinctCharactersThanAReportHas) {
+  std::string cp932;
+  const std::vector<std::string> lines = ManyKanji(cp932);
+  EXPECT_EQ(LinesToAnsi(lines), cp932);
+}
+
+TEST(LinesToAnsiTest, ErrorsNameTheLineAndTheFirstCharacterCp932Lacks) {
+  const auto message = [](int line, const std::string& character) {
+    return std::to_string(line) + " 行目の文字「" + character +
+           "」はシフトJIS (CP932) で表せないため保存できません";
+  };
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      {{"ok", "a😀b"}, message(2, "😀")},
+      {{"擁壁☃", "😀"}, message(1, "☃")},
+      {{"a😀", "☃", "😀"}, message(1, "😀")},
+      {{"ok", "x\r"}, message(2, "\r")},
+      {{"ab\ncd"}, message(1, "\n")},
+      {{"a\nb😀"}, message(1, "\n")},  // a line break is found before the rest
+      {{"a\x80"
+        "b"},
+       message(1, "\x80")},                           // a continuation byte alone
+      {{"x", "あ\xE3\x81"}, message(2, "\xE3\x81")},  // cut short at the end of the line
+      {{"\xE3\x81"
+        "a"},
+       message(1, "\xE3\x81")},  // cut short before ASCII
+      // Overlong forms of "/", "§" and "あ"; CP932 has the last two.
+      {{"\xC0\xAF"}, message(1, "\xC0\xAF")},
+      {{"a\xE0\x82\xA7"}, message(1, "\xE0\x82\xA7")},
+      {{"\xF0\x83\x81\x82"}, message(1, "\xF0\x83\x81\x82")},
+      {{"\xE3\x81"
+        "a\x80"},
+       message(1, "\xE3\x81")},                        // as many bytes above ASCII as it needs
+      {{"\xE3\xE3\x81\x82"}, message(1, "\xE3")},      // a lead byte within a sequence
+      {{"\xED\xA0\x80"}, message(1, "\xED\xA0\x80")},  // a surrogate
+      {{"a\xF8\x88\x80\x80\x80"}, message(1, "\xF8\x88\x80\x80\x80")},
+  };
+  for (const Case& c : cases) {
+    for (auto* encode : {&LinesToAnsi, &LinesToAnsiByLine}) {
+      try {
+        encode(c.lines);
+        ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.lines);
+      } catch (const EncodingError& error) {
+        EXPECT_EQ(error.what(), c.message) << ::testing::PrintToString(c.lines);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvanel
