@@ -61,34 +61,41 @@ void ReadInputs(const BoxTexts& texts, CalcState& s) {
   s.B = (s.L1 + s.t2) + s.L2;
 }
 
-std::vector<std::string> FailedChecks(const CalcState& s) {
+std::vector<FailedCheck> FailedRangeChecks(const CalcState& s) {
   struct Check {
+    const char* box;
     Real quantity;
     long double low, high;
     const char* message;
   };
   const Check checks[] = {
-      {s.t1 * 1000.0L, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
-      {s.t2 * 1000.0L, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
-      {s.t3 * 1000.0L, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
-      {s.L3 * 1000.0L, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
-      {s.L1 * 1000.0L, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
-      {s.L2 * 1000.0L, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
-      {s.Hd * 1000.0L, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
-      {s.gammaC, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
-      {s.c, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
-      {s.phi, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
-      {s.gamma, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
-      {s.Ka, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
-      {s.mu, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
+      {"me_t1", s.t1 * 1000.0L, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
+      {"me_t2", s.t2 * 1000.0L, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
+      {"me_t3", s.t3 * 1000.0L, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
+      {"me_l3", s.L3 * 1000.0L, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
+      {"me_l1", s.L1 * 1000.0L, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
+      {"me_l2", s.L2 * 1000.0L, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
+      {"me_hd", s.Hd * 1000.0L, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
+      {"me_cg", s.gammaC, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
+      {"me_c", s.c, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
+      {"me_fai", s.phi, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
+      {"me_gm", s.gamma, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
+      {"me_ka", s.Ka, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
+      {"me_myu", s.mu, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
   };
-  std::vector<std::string> failed;
+  std::vector<FailedCheck> failed;
   for (const Check& check : checks) {
     if (check.quantity < check.low || check.quantity > check.high) {
-      failed.emplace_back(check.message);
+      failed.push_back({check.box, check.message});
     }
   }
   return failed;
+}
+
+std::vector<std::string> FailedChecks(const CalcState& s) {
+  std::vector<std::string> messages;
+  for (FailedCheck& check : FailedRangeChecks(s)) messages.push_back(std::move(check.message));
+  return messages;
 }
 
 WallShape ClassifyShape(Real L1, Real L2) {

@@ -65,6 +65,15 @@ Real IntPower(Real x, int n);
 Real Tan(Real x);
 
 /// The largest whole number not above x.
-inline Real Floor(Real x) { return Real(std::floor(x.value())); }
+inline Real Floor(Real x) {
+  const long double v = x.value();
+  // Below 2^62 the sum with 1.5 × 2^63 keeps no fraction bit: it holds v rounded to a whole
+  // number, one too many when that went up. The same as std::floor without switching the
+  // processor's rounding mode twice.
+  if (!(std::fabs(v) < 0x1p62L) || v == 0.0L) return Real(std::floor(v));
+  long double whole = (v + 0x1.8p63L) - 0x1.8p63L;
+  if (whole > v) whole -= 1.0L;
+  return Real(whole);
+}
 
 }  // namespace korvanel

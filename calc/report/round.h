@@ -1,6 +1,8 @@
 // RoundHalfUp: the one rounding of every value of the report.
 #pragma once
 
+#include <array>
+
 #include "calc/real.h"
 
 namespace korvanel {
@@ -8,6 +10,52 @@ namespace korvanel {
 /// x rounded to n decimals, a value halfway between two steps going to the upper
 /// one (toward plus infinity, negative values too). Raises the invalid-operation
 /// error when x × 10^n lies outside the 32-bit integer range.
-Real RoundHalfUp(int n, Real x);
+inline Real RoundHalfUp(int n, Real x);
+
+namespace round_detail {
+
+/// Raises the invalid-operation error; out of line so that the rounding stays small.
+[[noreturn]] void RaiseInvalid();
+
+// 10^0 … 10^18: IntPower's exact results, without its loop on every rounding.
+inline constexpr std::array<long double, 19> kPowersOfTen = [] {
+  std::array<long double, 19> powers{};
+  long double p = 1.0L;
+  for (long double& power : powers) {
+    power = p;
+    p *= 10.0L;
+  }
+  return powers;
+}();
+
+// y rounded to a whole number, halves upward, for |y| < 2^62: the sum with 1.5 × 2^63 has no
+// fraction bit, so it holds y rounded to nearest (a half to the even neighbour, in the default
+// rounding mode that nothing in the program changes); a half that went down goes up instead.
+// The same value as the floor through a 32-bit conversion plus one where the remainder is at
+// least 0.5, without a branch that the remainder decides, which no predictor foresees.
+inline long double NearestHalfUp(long double y) {
+  constexpr long double kShift = 0x1.8p63L;
+  long double whole = (y + kShift) - kShift;
+  if (y - whole == 0.5L) whole += 1.0L;  // exact: y and whole lie within one half of each other
+  return whole;
+}
+
+}  // namespace round_detail
+
+// Inline: a run rounds some fifty values and the design search millions of runs.
+inline Real RoundHalfUp(int n, Real x) {
+  using round_detail::kPowersOfTen;
+  using round_detail::RaiseInvalid;
+  const Real p = n >= 0 && n < static_cast<int>(kPowersOfTen.size())
+                     ? Real(kPowersOfTen[static_cast<std::size_t>(n)])
+                     : IntPower(10.0L, n);
+  const Real y = x * p;
+  // The floor is taken as a 32-bit integer; beyond its range the conversion is invalid.
+  if (!(y.value() > -2147483649.0L && y.value() < 2147483648.0L)) [[unlikely]] {
+    RaiseInvalid();
+  }
+  // Within that range nothing below can fault, so the plain operations stand for the checked.
+  return Real(round_detail::NearestHalfUp(y.value()) / p.value());
+}
 
 }  // namespace korvanel

@@ -6,8 +6,6 @@
 
 namespace korvanel {
 
-namespace {
-
 void ComputeContactPressure(CalcState& s) {
   const int dec = s.decimals;
   s.A = s.B * 1.0L;
@@ -24,17 +22,22 @@ void ComputeContactPressure(CalcState& s) {
   s.sigmaLow = RoundHalfUp(dec, s.sumWOverA - s.MOverZ);
 }
 
-void ComputeBearingCapacity(CalcState& s, const BearingFactorTable& factors) {
+void ComputeBearingFactors(CalcState& s, const BearingFactorTable& factors) {
   s.alpha = 1.0L;
   s.beta = 0.5L;
   s.Nc = LookupNc(factors, s.phi);
   s.Nr = LookupNr(factors, s.phi);
   s.Nq = LookupNq(factors, s.phi);
+}
+
+void ComputeAllowableBearing(CalcState& s) {
   const Real third = 1.0L / 3.0L;
   s.qa = RoundHalfUp(
       s.decimals,
       (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr + s.gamma * s.Df * s.Nq) * third);
 }
+
+namespace {
 
 void WriteFactorTable(ReportSink& host) {
   static const char* const kLines[] = {
@@ -52,7 +55,8 @@ void WriteFactorTable(ReportSink& host) {
 
 void ComputeBearing(CalcState& s, const BearingFactorTable& factors) {
   ComputeContactPressure(s);
-  ComputeBearingCapacity(s, factors);
+  ComputeBearingFactors(s, factors);
+  ComputeAllowableBearing(s);
 }
 
 void ComputeBearingVerdict(CalcState& s) { s.bearingOk = !(s.sigmaHigh / s.qa > 1.0L); }

@@ -10,6 +10,15 @@ namespace korvanel {
 /// Computes the contact pressure σ and the allowable bearing capacity qa.
 void ComputeBearing(CalcState& state, const BearingFactorTable& factors);
 
+/// The contact pressure: A, Z, ΣW/A, M/Z, M and σ on both edges.
+void ComputeContactPressure(CalcState& state);
+
+/// The shape factors α, β and the bearing-capacity factors for φ.
+void ComputeBearingFactors(CalcState& state, const BearingFactorTable& factors);
+
+/// The allowable bearing capacity qa from the factors, B and Df.
+void ComputeAllowableBearing(CalcState& state);
+
 /// Compares σ with qa (a division, so it can fail on its own after the lines above it).
 void ComputeBearingVerdict(CalcState& state);
 
