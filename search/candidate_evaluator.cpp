@@ -68,26 +68,56 @@ bool CandidateEvaluator::Judge(SearchCheck check, const Verdict& verdict) {
   CheckTally& tally = tally_[static_cast<std::size_t>(check)];
   Track(check, tally, verdict);
   ++tally.failed;
+  lastFailure_ = check;
+  lastVerdict_ = verdict;
   return false;
 }
 
 bool CandidateEvaluator::Fail(SearchCheck check) {
   ++tally_[static_cast<std::size_t>(check)].failed;
+  lastFailure_ = check;
+  lastVerdict_ = {};
   return false;
 }
 
-bool CandidateEvaluator::Evaluate(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4) {
-  const SlabThicknessPlan& slab = plan_.slab[i3];
-  const PartWeightPlan& backfill = plan_.Backfill(i3, i1);
-  const PartWeightPlan& stem = plan_.Stem(i3, i2).weight;
-  const std::optional<Real>& centroidArm = plan_.stemCentroidArm[i2];
-  if (slab.pressureFault || backfill.fault || stem.fault || !centroidArm) {
-    return Fail(SearchCheck::Error);
-  }
+void CandidateEvaluator::Prepare(std::size_t i2, std::size_t i1, std::size_t i4) {
+  i2_ = i2;
+  i1_ = i1;
+  i4_ = i4;
   CalcState& s = result_.state;
   s.L1 = plan_.L1[i1];
   s.L2 = plan_.L2[i4];
   s.t2 = plan_.t2m[i2];
+  s.B = (s.L1 + s.t2) + s.L2;  // as the boxes are read: it cannot fault
+  s.shape = ClassifyShape(s.L1, s.L2);
+  armsFault_ = sectionFault_ = false;
+  const std::optional<Real>& centroidArm = plan_.stemCentroidArm[i2];
+  std::array<WeightRow, 4>& w = rows_;
+  try {
+    if (!centroidArm) throw FloatError(FloatFault::Invalid);
+    w[0].f = BackfillArm(s);
+    w[1].f = StemArm(s, *centroidArm);
+    w[2].f = FrontSoilArm(s);
+    w[3].f = SlabArm(s);
+    for (WeightRow& row : w) row.e = CentreArm(s.B, row.f);
+  } catch (const FloatError&) {
+    armsFault_ = true;
+  }
+  try {
+    ComputeBaseSection(s);
+  } catch (const FloatError&) {
+    sectionFault_ = true;
+  }
+}
+
+bool CandidateEvaluator::Evaluate(std::size_t i3) {
+  const SlabThicknessPlan& slab = plan_.slab[i3];
+  const PartWeightPlan& backfill = plan_.Backfill(i3, i1_);
+  const PartWeightPlan& stem = plan_.Stem(i3, i2_).weight;
+  if (armsFault_ || slab.pressureFault || backfill.fault || stem.fault) {
+    return Fail(SearchCheck::Error);
+  }
+  CalcState& s = result_.state;
   s.t3 = slab.t3;
   s.Df = slab.Df;
   s.h = slab.h;
@@ -95,10 +125,7 @@ bool CandidateEvaluator::Evaluate(std::size_t i3, std::size_t i2, std::size_t i1
   s.Pa = slab.Pa;
   s.Mo = slab.Mo;
   try {
-    s.B = (s.L1 + s.t2) + s.L2;
-    s.shape = ClassifyShape(s.L1, s.L2);
-
-    // Sliding needs only the weights; the arms and moments wait until it is OK.
+    // Sliding needs only the weights; their moments wait until it is OK.
     std::array<WeightRow, 4>& w = rows_;
     std::array<WeightRow, 4>& r = rounded_;
     w[0].W = backfill.W;
@@ -113,23 +140,19 @@ bool CandidateEvaluator::Evaluate(std::size_t i3, std::size_t i2, std::size_t i1
     ComputeSliding(s);
     if (!Judge(SearchCheck::Sliding, SlidingVerdict(s))) return false;
 
-    w[0].f = BackfillArm(s);
-    w[1].f = StemArm(s, *centroidArm);
-    w[2].f = FrontSoilArm(s);
-    w[3].f = SlabArm(s);
-    // The rounded arms f and e are printed, never used; with every length below 10 m their
-    // roundings cannot fault either, so they are left out.
+    // The rounded arms f and e are printed, never used; every length is below 10 m (four digits
+    // of millimetres), so their roundings cannot fault either, and they are left out.
     for (std::size_t i = 0; i < 4; ++i) {
-      RowMoments(w[i], s.B);
-      r[i].fW = RoundHalfUp(2, w[i].fW);
-      r[i].eW = RoundHalfUp(2, w[i].eW);
+      r[i].fW = RoundHalfUp(2, w[i].f * w[i].W);
+      r[i].eW = RoundHalfUp(2, w[i].e * w[i].W);
     }
     s.Ma = ColumnSum(r, &WeightRow::fW, s.decimals);
     s.Me = ColumnSum(r, &WeightRow::eW, s.decimals);
     ComputeOverturning(s);
     if (!Judge(SearchCheck::Overturning, OverturningVerdict(s))) return false;
 
-    ComputeContactPressure(s);  // the factors α … Nq are the plan's
+    if (sectionFault_) return Fail(SearchCheck::Error);
+    ComputeEdgePressures(s);  // the base section is prepared, the factors α … Nq the plan's
     ComputeAllowableBearing(s);
     ComputeBearingVerdict(s);
     if (!Judge(SearchCheck::Bearing, BearingVerdict(s))) return false;
@@ -142,16 +165,16 @@ bool CandidateEvaluator::Evaluate(std::size_t i3, std::size_t i2, std::size_t i1
         return false;
       }
     }
-    return Rest(i3, i2, i1, i4);
+    return Members(i3);
   } catch (const FloatError&) {
     return Fail(SearchCheck::Error);
   }
 }
 
 // The members: the stem from the plan, the slab parts, the pitch table and their verdicts.
-bool CandidateEvaluator::Rest(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4) {
+bool CandidateEvaluator::Members(std::size_t i3) {
   const SlabThicknessPlan& slab = plan_.slab[i3];
-  const StemPlan& stem = plan_.Stem(i3, i2);
+  const StemPlan& stem = plan_.Stem(i3, i2_);
   CalcState& s = result_.state;
   if (stem.designFault) return Fail(SearchCheck::Error);
   s.ft = stem.ft;
@@ -173,8 +196,8 @@ bool CandidateEvaluator::Rest(std::size_t i3, std::size_t i2, std::size_t i1, st
   s.fb = slab.fb;
   const int dec = s.decimals;
   if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsHeelOnly) {
-    const SharedValue& load = plan_.HeelLoad(i3, i1);
-    const SharedValue& arm = plan_.heelLoadArm[i1];
+    const SharedValue& load = plan_.HeelLoad(i3, i1_);
+    const SharedValue& arm = plan_.heelLoadArm[i1_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);
     SlabPart heel;
     heel.R = HeelResultant(s);
@@ -189,8 +212,8 @@ bool CandidateEvaluator::Rest(std::size_t i3, std::size_t i2, std::size_t i1, st
     if (!PartPitch(SearchCheck::Heel, heel)) return false;
   }
   if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsToeOnly) {
-    const SharedValue& load = plan_.ToeLoad(i3, i4);
-    const SharedValue& arm = plan_.toeLoadArm[i4];
+    const SharedValue& load = plan_.ToeLoad(i3, i4_);
+    const SharedValue& arm = plan_.toeLoadArm[i4_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);
     SlabPart toe;
     toe.W = load.value;

@@ -11,26 +11,39 @@
 
 namespace korvanel {
 
-/// Judges candidates of one plan; one evaluator per worker.
+/// Judges candidates of one plan; one evaluator per worker. The candidates that share L1, t2 and
+/// L2 (and so B) are judged after one Prepare, one slab thickness t3 after the other.
 class CandidateEvaluator {
  public:
   CandidateEvaluator(const SearchPlan& plan, const DesignTables& tables, VerdictScope scope);
 
-  /// Whether the candidate with these indices (t3, t2, L1, L2) passes every check, exactly as
-  /// its full run would judge it. A candidate that fails is counted at its first NG.
-  bool Evaluate(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4);
+  /// Computes what the walls with these indices of t2, L1 and L2 share: B, the arms of the
+  /// weight table and the base section.
+  void Prepare(std::size_t i2, std::size_t i1, std::size_t i4);
 
-  /// Where the candidates evaluated so far stopped, and each check's best value.
+  /// Whether the prepared wall with the slab thickness of index i3 passes every check, exactly as
+  /// its full run would judge it. A candidate that fails is counted at its first NG.
+  bool Evaluate(std::size_t i3);
+
+  /// Prepare, then Evaluate: the candidate with these indices (t3, t2, L1, L2).
+  bool Evaluate(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4) {
+    Prepare(i2, i1, i4);
+    return Evaluate(i3);
+  }
+
+  /// Where the candidates evaluated so far stopped, and each check's best value among them.
   const std::array<CheckTally, kSearchCheckCount>& Tally() const { return tally_; }
 
-  /// The values of the last candidate, as far as its checks got.
-  const CalcState& State() const { return result_.state; }
+  /// The check at which the last candidate that failed stopped.
+  SearchCheck LastFailure() const { return lastFailure_; }
+  /// Its verdict there (empty for an error).
+  const Verdict& LastVerdict() const { return lastVerdict_; }
 
  private:
   // Records a verdict of `check`; whether it is OK.
   bool Judge(SearchCheck check, const Verdict& verdict);
   bool Fail(SearchCheck check);
-  bool Rest(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4);
+  bool Members(std::size_t i3);
   bool PartPitch(SearchCheck check, const SlabPart& part);
   bool FullSlab(const StemPlan& stem);
 
@@ -38,9 +51,14 @@ class CandidateEvaluator {
   const DesignTables& tables_;
   VerdictScope scope_;
   CalcResult result_;
-  std::array<WeightRow, 4> rows_{};     // the weight table before rounding
-  std::array<WeightRow, 4> rounded_{};  // and after
+  std::size_t i2_ = 0, i1_ = 0, i4_ = 0;
+  bool armsFault_ = false;              // the prepared wall's arms raised a floating-point error
+  bool sectionFault_ = false;           // its base section did
+  std::array<WeightRow, 4> rows_{};     // the weight table before rounding: arms prepared
+  std::array<WeightRow, 4> rounded_{};  // and the columns that are summed, after
   std::array<CheckTally, kSearchCheckCount> tally_{};
+  SearchCheck lastFailure_ = SearchCheck::Error;
+  Verdict lastVerdict_;
 };
 
 /// Adds `from` into `into`; the best values are chosen so that the order of adding never matters.

@@ -1,5 +1,5 @@
-// Running a search: workers take one (t3, t2, L1) row of candidates at a time; each keeps its own
-// best list and tally, merged at the end in an order that cannot change the result.
+// Running a search: workers take one (t2, L1, L2) row of candidates at a time, all its t3; each
+// keeps its own best list and tally, merged at the end in an order that cannot change the result.
 #include "search/design_search.h"
 
 #include <algorithm>
@@ -70,23 +70,24 @@ bool Cancelled(const SearchControl& control, const SharedProgress& shared) {
 void Work(const SearchPlan& plan, const SearchSpec& spec, const DesignTables& tables,
           const SearchControl& control, SharedProgress& shared, WorkerResult& out) {
   CandidateEvaluator evaluator(plan, tables, spec.scope);
-  const std::size_t n1 = plan.l1.size(), n2 = plan.t2.size(), n4 = plan.l2.size();
-  const std::uint64_t rows = static_cast<std::uint64_t>(plan.t3.size()) * n2 * n1;
+  const std::size_t n1 = plan.l1.size(), n3 = plan.t3.size(), n4 = plan.l2.size();
+  const std::uint64_t rows = static_cast<std::uint64_t>(plan.t2.size()) * n1 * n4;
   while (!Cancelled(control, shared)) {
     const std::uint64_t row = shared.nextRow.fetch_add(1, std::memory_order_relaxed);
     if (row >= rows) break;
-    const std::size_t i1 = row % n1;
-    const std::size_t i2 = (row / n1) % n2;
-    const std::size_t i3 = row / (n1 * n2);
+    const std::size_t i4 = row % n4;
+    const std::size_t i1 = (row / n4) % n1;
+    const std::size_t i2 = row / (n4 * n1);
+    evaluator.Prepare(i2, i1, i4);
     std::uint64_t passing = 0;
-    for (std::size_t i4 = 0; i4 < n4; ++i4) {
-      if (!evaluator.Evaluate(i3, i2, i1, i4)) continue;
+    for (std::size_t i3 = 0; i3 < n3; ++i3) {
+      if (!evaluator.Evaluate(i3)) continue;
       ++passing;
       out.best.Offer(plan.Candidate(i3, i2, i1, i4));
     }
     out.passing += passing;
     shared.passing.fetch_add(passing, std::memory_order_relaxed);
-    shared.done.fetch_add(n4, std::memory_order_relaxed);
+    shared.done.fetch_add(n3, std::memory_order_relaxed);
     if (passing > 0 && control.progress) {
       const SearchCandidate& mine = out.best.Candidates().front();
       std::lock_guard lock(shared.mutex);
@@ -117,9 +118,9 @@ SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
                        const SearchControl& control) {
   const SearchPlan plan = BuildSearchPlan(spec, tables);
   const std::uint64_t rows =
-      static_cast<std::uint64_t>(plan.t3.size()) * plan.t2.size() * plan.l1.size();
+      static_cast<std::uint64_t>(plan.t2.size()) * plan.l1.size() * plan.l2.size();
   SearchResult result;
-  result.candidates = rows * plan.l2.size();
+  result.candidates = rows * plan.t3.size();
 
   unsigned jobs = control.jobs != 0 ? control.jobs : std::thread::hardware_concurrency();
   jobs = static_cast<unsigned>(std::clamp<std::uint64_t>(jobs, 1, rows));

@@ -7,9 +7,17 @@
 namespace korvanel {
 
 void ComputeContactPressure(CalcState& s) {
-  const int dec = s.decimals;
+  ComputeBaseSection(s);
+  ComputeEdgePressures(s);
+}
+
+void ComputeBaseSection(CalcState& s) {
   s.A = s.B * 1.0L;
-  s.Z = RoundHalfUp(dec, IntPower(s.B, 2) * 1.0L / 6.0L);
+  s.Z = RoundHalfUp(s.decimals, IntPower(s.B, 2) * 1.0L / 6.0L);
+}
+
+void ComputeEdgePressures(CalcState& s) {
+  const int dec = s.decimals;
   s.sumWOverA = RoundHalfUp(dec, s.sumW / s.A);
   s.MOverZ = RoundHalfUp(dec, (s.Mo + s.Me) / s.Z);
   s.M = RoundHalfUp(dec, s.Mo + s.Me);

@@ -10,8 +10,14 @@ namespace korvanel {
 /// Computes the contact pressure σ and the allowable bearing capacity qa.
 void ComputeBearing(CalcState& state, const BearingFactorTable& factors);
 
-/// The contact pressure: A, Z, ΣW/A, M/Z, M and σ on both edges.
+/// The contact pressure: ComputeBaseSection, then ComputeEdgePressures.
 void ComputeContactPressure(CalcState& state);
+
+/// The base's area A and section modulus Z, which B alone decides.
+void ComputeBaseSection(CalcState& state);
+
+/// ΣW/A, M/Z, the design moment M and σ under both edges of the base.
+void ComputeEdgePressures(CalcState& state);
 
 /// The shape factors α, β and the bearing-capacity factors for φ.
 void ComputeBearingFactors(CalcState& state, const BearingFactorTable& factors);

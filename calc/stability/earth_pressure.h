@@ -44,11 +44,14 @@ inline Real StemArm(const CalcState& s, Real centroidArm) {
 inline Real FrontSoilArm(const CalcState& s) { return ((s.B - s.L1) - s.t2) / 2.0L; }
 inline Real SlabArm(const CalcState& s) { return s.B / 2.0L; }
 
+/// The arm about the centre of the base of a part whose arm from the toe edge is f.
+inline Real CentreArm(Real B, Real f) { return B / 2.0L - f; }
+
 /// The moments of a row from its unrounded W and f: fW, the arm e about the centre of the base
 /// and eW.
 inline void RowMoments(WeightRow& row, Real B) {
   row.fW = row.f * row.W;
-  row.e = B / 2.0L - row.f;
+  row.e = CentreArm(B, row.f);
   row.eW = row.e * row.W;
 }
 
