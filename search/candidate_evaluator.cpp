@@ -105,6 +105,7 @@ void CandidateEvaluator::Prepare(std::size_t i2, std::size_t i1, std::size_t i4)
   }
   try {
     ComputeBaseSection(s);
+    proportions_ = ProportionsOf(s.B);
   } catch (const FloatError&) {
     sectionFault_ = true;
   }
@@ -157,7 +158,7 @@ bool CandidateEvaluator::Evaluate(std::size_t i3) {
     ComputeBearingVerdict(s);
     if (!Judge(SearchCheck::Bearing, BearingVerdict(s))) return false;
 
-    ComputeSupplementary(s);
+    ComputeSupplementary(s, proportions_);
     if (scope_ == VerdictScope::Everything) {
       if (!s.supplementary) return Fail(SearchCheck::Eccentricity);
       if (!Judge(SearchCheck::Eccentricity, EccentricityVerdict(*s.supplementary))) return false;
@@ -208,8 +209,7 @@ bool CandidateEvaluator::Members(std::size_t i3) {
     heel.M = FaceMoment(heel, dec);
     heel.d = slab.d;
     heel.j = slab.j;
-    Reinforcement(s, heel);
-    if (!PartPitch(SearchCheck::Heel, heel)) return false;
+    if (!PartPitch(SearchCheck::Heel, slab, heel)) return false;
   }
   if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsToeOnly) {
     const SharedValue& load = plan_.ToeLoad(i3, i4_);
@@ -224,15 +224,25 @@ bool CandidateEvaluator::Members(std::size_t i3) {
     toe.M = FaceMoment(toe, dec);
     toe.d = slab.d;
     toe.j = slab.j;
-    Reinforcement(s, toe);
-    if (!PartPitch(SearchCheck::Toe, toe)) return false;
+    if (!PartPitch(SearchCheck::Toe, slab, toe)) return false;
   }
   return true;
 }
 
 // With bars that cannot fault, a part is OK when some bar's pitches for bending and for bond are
-// both above the least, which the plan's limits of the requirements tell without dividing.
-bool CandidateEvaluator::PartPitch(SearchCheck check, const SlabPart& part) {
+// both above the least, which the plan's limits of M and Q tell without the requirements.
+bool CandidateEvaluator::PartPitch(SearchCheck check, const SlabThicknessPlan& slab,
+                                   SlabPart& part) {
+  if (!slab.forceLimits.empty()) {
+    for (const std::size_t i : plan_.barsLargestFirst) {
+      const PartForceLimits& limit = slab.forceLimits[i];
+      if (part.M >= limit.leastMoment && part.M <= limit.greatestMoment &&
+          Abs(part.Q) <= limit.greatestShear) {
+        return true;
+      }
+    }
+  }
+  Reinforcement(result_.state, part);
   for (const std::size_t i : plan_.barsLargestFirst) {
     if (part.at <= plan_.barLimits[i][0] && part.psi <= plan_.barLimits[i][1]) return true;
   }

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "calc/result.h"
+#include "calc/stability/supplementary.h"
 #include "search/design_search.h"
 #include "search/search_plan.h"
 
@@ -44,7 +45,7 @@ class CandidateEvaluator {
   bool Judge(SearchCheck check, const Verdict& verdict);
   bool Fail(SearchCheck check);
   bool Members(std::size_t i3);
-  bool PartPitch(SearchCheck check, const SlabPart& part);
+  bool PartPitch(SearchCheck check, const SlabThicknessPlan& slab, SlabPart& part);
   bool FullSlab(const StemPlan& stem);
 
   const SearchPlan& plan_;
@@ -54,6 +55,7 @@ class CandidateEvaluator {
   std::size_t i2_ = 0, i1_ = 0, i4_ = 0;
   bool armsFault_ = false;              // the prepared wall's arms raised a floating-point error
   bool sectionFault_ = false;           // its base section did
+  BaseProportions proportions_;         // and the proportions of its base
   std::array<WeightRow, 4> rows_{};     // the weight table before rounding: arms prepared
   std::array<WeightRow, 4> rounded_{};  // and the columns that are summed, after
   std::array<CheckTally, kSearchCheckCount> tally_{};

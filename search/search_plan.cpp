@@ -144,21 +144,65 @@ bool OrdinaryBarValue(Real value) {
   return magnitude > 1.0e-4900L && magnitude < 1.0e4900L;
 }
 
-// The largest requirement k / 10^decimals with which the bar value still gets a pitch above the
-// least; the pitch shown never grows with k, and k = 0 (nothing required) gets the cap.
-Real RequirementLimit(Real barValue, int decimals) {
-  const long double scale = IntPower(10.0L, decimals).value();
-  auto ok = [&](std::int64_t k) {
-    return ShownPitch(Pitch(Real(static_cast<long double>(k) / scale), barValue)).cm > kLeastPitch;
-  };
-  std::int64_t good = 0;                     // ok
-  std::int64_t bad = std::int64_t{1} << 31;  // the largest k a rounding can give, plus one
-  if (ok(bad)) return Real(static_cast<long double>(bad) / scale);
+// A rounded value: k / 10^decimals as RoundHalfUp gives it.
+Real Rounded(std::int64_t k, int decimals) {
+  return Real(static_cast<long double>(k) / IntPower(10.0L, decimals).value());
+}
+
+// The largest k from 0 to 2^31 (the largest whole number a rounding gives) for which `ok` holds,
+// where `ok` holds for 0 and, once false, stays false as k grows.
+template <typename Predicate>
+std::int64_t LargestWhole(Predicate ok) {
+  std::int64_t good = 0;
+  std::int64_t bad = std::int64_t{1} << 31;
+  if (ok(bad)) return bad;
   while (bad - good > 1) {
     const std::int64_t middle = good + (bad - good) / 2;
     (ok(middle) ? good : bad) = middle;
   }
-  return Real(static_cast<long double>(good) / scale);
+  return good;
+}
+
+// The largest requirement with which the bar value still gets a pitch above the least; the pitch
+// shown never grows with the requirement, and nothing required gets the cap.
+Real RequirementLimit(Real barValue, int decimals) {
+  return Rounded(LargestWhole([&](std::int64_t k) {
+                   return ShownPitch(Pitch(Rounded(k, decimals), barValue)).cm > kLeastPitch;
+                 }),
+                 decimals);
+}
+
+// The moments and shears at a stem face whose requirements (steel area and bar perimeter, which
+// grow with |M| and |Q|) stay within each bar's limits, for one slab thickness; empty when the
+// requirements could fault, so that a part is then computed in full.
+std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab, Real ft,
+                                         const std::vector<std::array<Real, 2>>& barLimits,
+                                         int decimals) {
+  std::vector<PartForceLimits> limits;
+  try {
+    const Real largest = Rounded(std::int64_t{1} << 31, decimals);
+    RequiredSteelArea(largest, ft, slab.j, decimals);
+    RequiredSteelArea(-largest, ft, slab.j, decimals);
+    RequiredBondPerimeter(largest, slab.fb, slab.j, decimals);
+  } catch (const FloatError&) {
+    return limits;
+  }
+  for (const std::array<Real, 2>& bar : barLimits) {
+    auto moment = [&](int sign) {
+      return Rounded(LargestWhole([&](std::int64_t k) {
+                       return RequiredSteelArea(Rounded(sign * k, decimals), ft, slab.j,
+                                                decimals) <= bar[0];
+                     }),
+                     decimals);
+    };
+    const Real shear = Rounded(LargestWhole([&](std::int64_t k) {
+                                 return RequiredBondPerimeter(Rounded(k, decimals), slab.fb, slab.j,
+                                                              decimals) <= bar[1];
+                               }),
+                               decimals);
+    limits.push_back({-moment(-1), moment(1), shear});
+  }
+  return limits;
 }
 
 }  // namespace
@@ -242,6 +286,16 @@ SearchPlan BuildSearchPlan(const SearchSpec& spec, const DesignTables& tables) {
       plan.toeLoad.push_back(Share(s, ToeLoad));
     }
     for (const Real t2 : plan.t2m) plan.stem.push_back(Stem(plan.base, slab, t2, tables.bars));
+  }
+  for (std::size_t i3 = 0; i3 < plan.slab.size(); ++i3) {
+    SlabThicknessPlan& slab = plan.slab[i3];
+    if (!plan.ordinaryBars || slab.slabLoadFault || slab.sectionFault) continue;
+    for (std::size_t i2 = 0; i2 < plan.t2.size(); ++i2) {
+      const StemPlan& stem = plan.Stem(i3, i2);
+      if (stem.designFault) continue;
+      slab.forceLimits = ForceLimits(slab, stem.ft, plan.barLimits, plan.base.decimals);
+      break;
+    }
   }
   return plan;
 }

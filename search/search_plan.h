@@ -13,6 +13,12 @@
 
 namespace korvanel {
 
+/// The moment M and shear Q at a stem face (each a rounded value k / 100) with which a bar
+/// still gets a pitch above the least: the requirements grow with |M| and |Q|.
+struct PartForceLimits {
+  Real leastMoment, greatestMoment, greatestShear;
+};
+
 /// The values of one slab thickness t3: the earth pressure and the slab's loads.
 struct SlabThicknessPlan {
   Real t3, Df;
@@ -22,6 +28,10 @@ struct SlabThicknessPlan {
   Real wSoilHeel, wSlab, wSoilToe, Fc, fb;
   bool sectionFault = false;  ///< the slab's section raised one
   Real d, j;                  ///< the slab's effective depth and lever arm, cm
+  /// With ordinary bars, for each bar the moments (least and greatest) and the shear at the stem
+  /// face whose requirements stay within the bar's limits (SearchPlan::barLimits); empty when
+  /// the requirements could fault for this thickness.
+  std::vector<PartForceLimits> forceLimits;
 };
 
 /// One value shared by many candidates, or the fault that computing it raised.
