@@ -15,6 +15,7 @@
 #include "calc/report/report_file.h"
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
+#include "cli/search_command.h"
 #include "tables/design_tables.h"
 
 namespace {
@@ -56,6 +57,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "search") {
+    return korvanel::SearchCommand(argc - 1, argv + 1, argv[0]);
+  }
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
   struct BoxOption {
@@ -113,7 +117,8 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
+      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
+            "\n");
     }
     return kTableError;
   }
@@ -148,8 +153,7 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    printed = Print(
-        korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
+    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error) + "\n");
   } else if (outputFile.empty() && status != kRejected) {
     printed = Print(Lines(host.lines()));
   }
