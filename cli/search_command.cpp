@@ -136,7 +136,7 @@ Json WallJson(const RankedWall& wall) {
   return object;
 }
 
-Json ResultJson(const SearchResult& result, SearchObjective objective) {
+Json ResultJson(const SearchResult& result, SearchObjective objective, std::size_t topCount) {
   Json object = Json::object();
   object["candidates"] = result.candidates;
   object["tried"] = result.tried;
@@ -150,7 +150,9 @@ Json ResultJson(const SearchResult& result, SearchObjective objective) {
     for (const auto& [key, value] : winner.items()) object[key] = value;
   }
   Json top = Json::array();
-  for (const RankedWall& wall : result.top) top.push_back(WallJson(wall));
+  for (std::size_t i = 0; i < result.top.size() && i < topCount; ++i) {
+    top.push_back(WallJson(result.top[i]));
+  }
   object["top"] = top;
   if (result.passing == 0 && result.tried > 0) {
     const SearchCheck check = result.MostFailed();
@@ -277,6 +279,9 @@ bool Print(const std::string& text) {
 }  // namespace
 
 int SearchCommand(int argc, char** argv, const char* programPath) {
+  // From the start, so that Ctrl+C while the grid is checked still ends in the best so far.
+  std::atomic<bool> cancel{false};
+  InterruptWatch interrupt(cancel);
   CLI::App app{
       "The wall of least concrete that passes every check, over a grid of L1, L2, t2 "
       "and t3",
@@ -374,10 +379,8 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     return kTableError;
   }
 
-  std::atomic<bool> cancel{false};
   SearchResult result;
   try {
-    InterruptWatch interrupt(cancel);
     SearchControl control;
     control.jobs = jobs;
     control.cancel = &cancel;
@@ -421,7 +424,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
 
   std::string out;
   if (json) {
-    out = JsonText(ResultJson(result, spec.objective)) + "\n";
+    out = JsonText(ResultJson(result, spec.objective, top)) + "\n";
   } else {
     out = Count(result.candidates) + " candidates, " +
           (result.cancelled ? Count(result.tried) + " tried, " : std::string()) +

@@ -1,5 +1,5 @@
-// A candidate's checks: the weights first (enough for sliding), then the rest of the weight table,
-// overturning, bearing, the checks beyond the report, and the members with the pitch table.
+// A candidate's checks in the run's order: the weights (enough for sliding), their moments and
+// overturning, bearing, the checks beyond the report, then the stem, heel and toe.
 #include "search/candidate_evaluator.h"
 
 #include <cmath>
@@ -37,7 +37,7 @@ long double Badness(SearchCheck check, const Verdict& v) {
       return Finite(v.value.value() / v.limit.value());
     case SearchCheck::BearingUnclamped:
       // Outside the base there is no pressure to compare; that is worse than any pressure.
-      return *v.ok || v.value.value() > 0.0L ? Finite(v.value.value() / v.limit.value()) : kWorst;
+      return v.value > 0.0L ? Finite(v.value.value() / v.limit.value()) : kWorst;
     case SearchCheck::Error:
       break;
   }

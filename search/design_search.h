@@ -33,11 +33,11 @@ inline constexpr std::size_t kSearchCheckCount = 9;
 /// A check's name as the verdicts spell it ("sliding", …), or "error".
 const char* SearchCheckName(SearchCheck check);
 
-/// How one check fared over the candidates that reached it.
+/// The candidates dropped at one check (their first NG) and the closest any of them came.
 struct CheckTally {
-  std::uint64_t failed = 0;  ///< candidates dropped at this check (their first NG)
-  bool reached = false;      ///< whether any candidate got as far as this check
-  Verdict best;              ///< the value closest to passing (or passing best) and its limit
+  std::uint64_t failed = 0;
+  bool reached = false;  ///< whether `best` holds a verdict (an error has none)
+  Verdict best;          ///< among the dropped ones, the verdict nearest to passing
 };
 
 /// A wall kept in the best list, with its box texts and the verdicts of its full run.

@@ -189,6 +189,11 @@ TEST(SearchCliTest, JsonHoldsTheCountsTheWinnerAndTheBestList) {
   }
   EXPECT_EQ(j["best"]["c"], "5");
   EXPECT_TRUE(j["mostFailed"].is_null());
+
+  // No list, the winner all the same.
+  const Json none = ParseJson(RunSearchCli(With(kSmallGrid, {"--json", "--top", "0", "--c", "5"})));
+  EXPECT_EQ(none["top"], Json::array());
+  EXPECT_EQ(none["best"], j["best"]);
 }
 
 TEST(SearchCliTest, JsonWhenNoWallPasses) {
@@ -244,16 +249,17 @@ TEST(SearchCliTest, SaveWritesTheWinnerAsAnInputFile) {
 TEST(SearchCliTest, InterruptStopsAtOnceWithTheBestSoFar) {
   // Billions of walls: only the interrupt ends this search.
   const auto started = std::chrono::steady_clock::now();
-  const RunResult run =
-      RunSearchCli({"--l1", "0:9999:1", "--l2", "0:9999:1", "--json", "--jobs", "2"},
-                   std::chrono::milliseconds(700));
+  const RunResult run = RunSearchCli(
+      {"--l1", "0:9999:3", "--l2", "0:9999:3", "--json", "--jobs", "2"}, std::chrono::seconds(1));
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_EQ(run.status, 130) << run.err;
   EXPECT_NE(run.err.find("interrupted after "), std::string::npos) << run.err;
   const Json j = ParseJson(run);
   EXPECT_EQ(j["cancelled"], true);
-  EXPECT_GT(j["tried"].get<std::uint64_t>(), 0u);
   EXPECT_LT(j["tried"].get<std::uint64_t>(), j["candidates"].get<std::uint64_t>());
+  // What passed so far is shown.
+  EXPECT_EQ(j["best"].is_null(), j["passing"] == 0);
+  EXPECT_EQ(j["top"].empty(), j["passing"] == 0);
   EXPECT_LT(took, std::chrono::seconds(30));
 }
 
