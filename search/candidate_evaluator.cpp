@@ -106,6 +106,7 @@ void CandidateEvaluator::Prepare(std::size_t i2, std::size_t i1, std::size_t i4)
   try {
     ComputeBaseSection(s);
     proportions_ = ProportionsOf(s.B);
+    widthTerm_ = WidthTerm(s);
   } catch (const FloatError&) {
     sectionFault_ = true;
   }
@@ -153,8 +154,8 @@ bool CandidateEvaluator::Evaluate(std::size_t i3) {
     if (!Judge(SearchCheck::Overturning, OverturningVerdict(s))) return false;
 
     if (sectionFault_) return Fail(SearchCheck::Error);
-    ComputeEdgePressures(s);  // the base section is prepared, the factors α … Nq the plan's
-    ComputeAllowableBearing(s);
+    ComputeEdgePressures(s);  // the base section is prepared
+    s.qa = AllowableBearing(plan_.cohesionTerm, widthTerm_, slab.depthTerm, s.decimals);
     ComputeBearingVerdict(s);
     if (!Judge(SearchCheck::Bearing, BearingVerdict(s))) return false;
 
@@ -200,7 +201,7 @@ bool CandidateEvaluator::Members(std::size_t i3) {
     const SharedValue& load = plan_.HeelLoad(i3, i1_);
     const SharedValue& arm = plan_.heelLoadArm[i1_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);
-    SlabPart heel;
+    SlabPart& heel = heel_;
     heel.R = HeelResultant(s);
     heel.W = load.value;
     heel.Q = FaceShear(heel, dec);
@@ -215,7 +216,7 @@ bool CandidateEvaluator::Members(std::size_t i3) {
     const SharedValue& load = plan_.ToeLoad(i3, i4_);
     const SharedValue& arm = plan_.toeLoadArm[i4_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);
-    SlabPart toe;
+    SlabPart& toe = toe_;
     toe.W = load.value;
     toe.R = ToeResultant(s);
     toe.armW = arm.value;

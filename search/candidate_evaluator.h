@@ -56,8 +56,10 @@ class CandidateEvaluator {
   bool armsFault_ = false;              // the prepared wall's arms raised a floating-point error
   bool sectionFault_ = false;           // its base section did
   BaseProportions proportions_;         // and the proportions of its base
+  Real widthTerm_;                      // β·γ1·B·Nr of its bearing capacity
   std::array<WeightRow, 4> rows_{};     // the weight table before rounding: arms prepared
   std::array<WeightRow, 4> rounded_{};  // and the columns that are summed, after
+  SlabPart heel_, toe_;                 // the slab parts, every value set anew for each wall
   std::array<CheckTally, kSearchCheckCount> tally_{};
   SearchCheck lastFailure_ = SearchCheck::Error;
   Verdict lastVerdict_;

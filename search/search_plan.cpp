@@ -74,6 +74,7 @@ SlabThicknessPlan SlabThickness(const CalcState& base, Real t3) {
     plan.pa = s.pa;
     plan.Pa = s.Pa;
     plan.Mo = s.Mo;
+    plan.depthTerm = DepthTerm(s);
   } catch (const FloatError&) {
     plan.pressureFault = true;
   }
@@ -237,6 +238,7 @@ SearchPlan BuildSearchPlan(const SearchSpec& spec, const DesignTables& tables) {
   plan.hdPlusL3 = Millimetres(texts, "hd") + Millimetres(texts, "l3");
 
   ComputeBearingFactors(plan.base, tables.factors);
+  plan.cohesionTerm = CohesionTerm(plan.base);
   plan.ordinaryBars = true;
   for (const std::array<Real, 2>& bar : tables.bars.atcm) {
     plan.ordinaryBars = plan.ordinaryBars && OrdinaryBarValue(bar[0]) && OrdinaryBarValue(bar[1]);

@@ -24,6 +24,7 @@ struct SlabThicknessPlan {
   Real t3, Df;
   bool pressureFault = false;  ///< h, pa, Pa or Mo raised a floating-point error
   Real h, pa, Pa, Mo;
+  Real depthTerm;              ///< γ2·Df·Nq of the bearing capacity
   bool slabLoadFault = false;  ///< the loads on the footing slab raised one
   Real wSoilHeel, wSlab, wSoilToe, Fc, fb;
   bool sectionFault = false;  ///< the slab's section raised one
@@ -58,7 +59,8 @@ struct StemPlan {
 
 /// Everything a search needs before its first candidate.
 struct SearchPlan {
-  CalcState base;  ///< the fixed values as the run reads them
+  CalcState base;     ///< the fixed values as the run reads them, with the bearing factors
+  Real cohesionTerm;  ///< α·c·Nc of the bearing capacity
   std::vector<int> l1, l2, t2, t3;
   std::vector<Real> L1, L2, t2m;        ///< the searched values in metres, as the run reads them
   std::int64_t t1 = 0, hdPlusL3 = 0;    ///< the fixed dimensions of the area, mm

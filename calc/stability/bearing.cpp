@@ -39,10 +39,7 @@ void ComputeBearingFactors(CalcState& s, const BearingFactorTable& factors) {
 }
 
 void ComputeAllowableBearing(CalcState& s) {
-  const Real third = 1.0L / 3.0L;
-  s.qa = RoundHalfUp(
-      s.decimals,
-      (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr + s.gamma * s.Df * s.Nq) * third);
+  s.qa = AllowableBearing(CohesionTerm(s), WidthTerm(s), DepthTerm(s), s.decimals);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/host.h"
+#include "calc/report/round.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
@@ -24,6 +25,17 @@ void ComputeBearingFactors(CalcState& state, const BearingFactorTable& factors);
 
 /// The allowable bearing capacity qa from the factors, B and Df.
 void ComputeAllowableBearing(CalcState& state);
+
+/// The three terms of the bearing capacity formula: α·c·Nc, β·γ1·B·Nr and γ2·Df·Nq.
+inline Real CohesionTerm(const CalcState& s) { return s.alpha * s.c * s.Nc; }
+inline Real WidthTerm(const CalcState& s) { return s.beta * s.gamma * s.B * s.Nr; }
+inline Real DepthTerm(const CalcState& s) { return s.gamma * s.Df * s.Nq; }
+
+/// qa = 1/3 (the sum of the three terms), rounded.
+inline Real AllowableBearing(Real cohesion, Real width, Real depth, int decimals) {
+  const Real third = 1.0L / 3.0L;
+  return RoundHalfUp(decimals, (cohesion + width + depth) * third);
+}
 
 /// Compares σ with qa (a division, so it can fail on its own after the lines above it).
 void ComputeBearingVerdict(CalcState& state);
