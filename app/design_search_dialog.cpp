@@ -83,6 +83,7 @@ DesignSearchDialog::~DesignSearchDialog() {
   if (worker_ != nullptr) {
     cancel_ = true;
     worker_->wait();
+    delete worker_;
   }
 }
 

@@ -27,7 +27,8 @@ class DesignSearchDialog : public QDialog {
   Q_OBJECT
 
  public:
-  /// A dialog over the boxes' current texts (the nine fixed values and the default ranges).
+  /// A dialog over the boxes' current texts (the nine fixed values and the default ranges) and
+  /// the window's tables, which outlive it.
   DesignSearchDialog(const BoxTexts& boxes, const DesignTables& tables, QWidget* parent = nullptr);
   /// Stops a running search and waits for it.
   ~DesignSearchDialog() override;

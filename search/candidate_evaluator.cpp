@@ -122,8 +122,6 @@ bool CandidateEvaluator::Evaluate(std::size_t i3) {
   CalcState& s = result_.state;
   s.t3 = slab.t3;
   s.Df = slab.Df;
-  s.h = slab.h;
-  s.pa = slab.pa;
   s.Pa = slab.Pa;
   s.Mo = slab.Mo;
   try {
@@ -179,23 +177,14 @@ bool CandidateEvaluator::Members(std::size_t i3) {
   const StemPlan& stem = plan_.Stem(i3, i2_);
   CalcState& s = result_.state;
   if (stem.designFault) return Fail(SearchCheck::Error);
-  s.ft = stem.ft;
-  s.hStem = stem.hStem;
-  s.MStem = stem.MStem;
-  s.dStem = stem.dStem;
-  s.jStem = stem.jStem;
-  s.atStem = stem.atStem;
+  s.ft = stem.ft;  // of the stem's values only what the slab's requirements use
   if (!plan_.ordinaryBars) return FullSlab(stem);
   // The stem's verdict is the plan's; it is taken before the slab, which it does not need.
   if (stem.pitchRows < tables_.bars.atcm.size()) return Fail(SearchCheck::Error);
   if (!Judge(SearchCheck::Stem, stem.verdict)) return false;
   ComputeSlabPressures(s);
   if (slab.slabLoadFault || slab.sectionFault) return Fail(SearchCheck::Error);
-  s.wSoilHeel = slab.wSoilHeel;
-  s.wSlab = slab.wSlab;
-  s.wSoilToe = slab.wSoilToe;
-  s.Fc = slab.Fc;
-  s.fb = slab.fb;
+  s.fb = slab.fb;  // the loads of the parts are the plan's
   const int dec = s.decimals;
   if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsHeelOnly) {
     const SharedValue& load = plan_.HeelLoad(i3, i1_);

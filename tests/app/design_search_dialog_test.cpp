@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -70,6 +71,7 @@ class DesignSearchDialogTest : public QObject {
   void withoutTheSupplementaryChecksMoreWallsPass();
   void appliesTheChosenWall();
   void cancelStopsTheSearch();
+  void closingDuringASearchStopsIt();
   void aRangeThatCannotBeSearchedIsExplained();
 };
 
@@ -191,6 +193,19 @@ void DesignSearchDialogTest::cancelStopsTheSearch() {
            qPrintable(Child<QLabel>(dialog, "Status")->text()));
   QVERIFY(Child<QProgressBar>(dialog, "Progress")->value() < 1000);
   QVERIFY(!Child<QPushButton>(dialog, "CancelButton")->isEnabled());
+}
+
+void DesignSearchDialogTest::closingDuringASearchStopsIt() {
+  auto dialog = std::make_unique<DesignSearchDialog>(BoxTexts{}, Tables());
+  dialog->show();
+  SetRanges(*dialog, {"0:9999:1", "0:9999:1", "250:1500:50", "200:1500:50"});
+  Click(*dialog, "SearchButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(*dialog, "Status")->text().contains("合格"), 10000);
+  QElapsedTimer timer;
+  timer.start();
+  dialog.reset();
+  QVERIFY(timer.elapsed() < 5000);
+  QTest::qWait(50);  // what the search still posted goes with the dialog
 }
 
 void DesignSearchDialogTest::aRangeThatCannotBeSearchedIsExplained() {
