@@ -118,11 +118,6 @@ StemPlan Stem(const CalcState& base, const SlabThicknessPlan& slab, Real t2, con
     return plan;
   }
   plan.ft = s.ft;
-  plan.hStem = s.hStem;
-  plan.MStem = s.MStem;
-  plan.dStem = s.dStem;
-  plan.jStem = s.jStem;
-  plan.atStem = s.atStem;
   try {
     for (; plan.pitchRows < bars.atcm.size(); ++plan.pitchRows) {
       plan.pitches[plan.pitchRows] = StemPitch(s.atStem, bars.atcm[plan.pitchRows]);

@@ -50,8 +50,8 @@ struct PartWeightPlan {
 /// The stem of one pair (t2, t3): its weight, its design and its column of the pitch table.
 struct StemPlan {
   PartWeightPlan weight;
-  bool designFault = false;  ///< section 7 a) raised a floating-point error
-  Real ft, hStem, MStem, dStem, jStem, atStem;
+  bool designFault = false;   ///< the stem's design raised a floating-point error
+  Real ft;                    ///< the allowable steel stress, which the slab's requirements use
   std::size_t pitchRows = 0;  ///< stem entries computed without a fault
   std::array<PitchEntry, 5> pitches{};
   Verdict verdict;  ///< the stem's reinforcement verdict, when every entry was computed
