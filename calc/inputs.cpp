@@ -96,8 +96,10 @@ void ReadInputs(const BoxTexts& texts, CalcState& s) {
 
 namespace {
 
-// One range check: the quantity (a length checked in millimetres), its range and its message.
+// One range check: the box, the quantity (a length checked in millimetres), its range and its
+// message.
 struct RangeCheck {
+  const char* box;
   Real CalcState::*quantity;
   bool millimetres;
   long double low, high;
@@ -105,19 +107,20 @@ struct RangeCheck {
 };
 
 constexpr RangeCheck kRangeChecks[] = {
-    {&CalcState::t1, true, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
-    {&CalcState::t2, true, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
-    {&CalcState::t3, true, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
-    {&CalcState::L3, true, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
-    {&CalcState::L1, true, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
-    {&CalcState::L2, true, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
-    {&CalcState::Hd, true, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
-    {&CalcState::gammaC, false, 10.0L, 40.0L, "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
-    {&CalcState::c, false, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
-    {&CalcState::phi, false, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
-    {&CalcState::gamma, false, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
-    {&CalcState::Ka, false, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
-    {&CalcState::mu, false, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
+    {"me_t1", &CalcState::t1, true, 120.0L, 5000.0L, "t1に120以上を入力してください。"},
+    {"me_t2", &CalcState::t2, true, 120.0L, 5000.0L, "t2に120以上を入力してください。"},
+    {"me_t3", &CalcState::t3, true, 200.0L, 5000.0L, "t3に200以上を入力してください。"},
+    {"me_l3", &CalcState::L3, true, 0.0L, 5000.0L, "L3に0以上を入力してください。"},
+    {"me_l1", &CalcState::L1, true, 0.0L, 50000.0L, "L1に0以上を入力してください。"},
+    {"me_l2", &CalcState::L2, true, 0.0L, 50000.0L, "L2に0以上を入力してください。"},
+    {"me_hd", &CalcState::Hd, true, 500.0L, 50000.0L, "Hdに500以上を入力してください。"},
+    {"me_cg", &CalcState::gammaC, false, 10.0L, 40.0L,
+     "ｺﾝｸﾘｰﾄ単位重量に10以上40以下を入力してください。"},
+    {"me_c", &CalcState::c, false, 0.0L, 40.0L, "粘着力cに0以上40以下を入力してください。"},
+    {"me_fai", &CalcState::phi, false, 5.0L, 45.0L, "φ(ファイ)に5以上45以下を入力してください。"},
+    {"me_gm", &CalcState::gamma, false, 5.0L, 30.0L, "γ(ガンマ)に5以上30以下を入力してください。"},
+    {"me_ka", &CalcState::Ka, false, 0.05L, 0.7L, "Kaに0.05以上0.7以下を入力してください。"},
+    {"me_myu", &CalcState::mu, false, 0.0L, 1.0L, "μに0以上1以下を入力してください。"},
 };
 
 bool Fails(const CalcState& s, const RangeCheck& check) {
@@ -127,6 +130,14 @@ bool Fails(const CalcState& s, const RangeCheck& check) {
 }
 
 }  // namespace
+
+std::vector<FailedCheck> FailedRangeChecks(const CalcState& s) {
+  std::vector<FailedCheck> failed;
+  for (const RangeCheck& check : kRangeChecks) {
+    if (Fails(s, check)) failed.push_back({check.box, check.message});
+  }
+  return failed;
+}
 
 std::vector<std::string> FailedChecks(const CalcState& s) {
   std::vector<std::string> failed;

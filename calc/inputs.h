@@ -45,6 +45,15 @@ void ReadInputs(const BoxTexts& texts, CalcState& state);
 /// The messages of the failed range checks, in the order the checks run.
 std::vector<std::string> FailedChecks(const CalcState& state);
 
+/// One failed range check: the box whose value it holds and its message.
+struct FailedCheck {
+  std::string_view box;
+  std::string message;
+};
+
+/// The failed range checks with their boxes, in the order the checks run.
+std::vector<FailedCheck> FailedRangeChecks(const CalcState& state);
+
 /// The wall shape for the heel and toe lengths.
 WallShape ClassifyShape(Real L1, Real L2);
 

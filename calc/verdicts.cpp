@@ -47,24 +47,37 @@ const std::array<VerdictField, 8>& VerdictFields() {
   return fields;
 }
 
+Verdict SlidingVerdict(const CalcState& s) { return {SlidingOk(s), s.FSliding, kSafetyLimit}; }
+
+Verdict OverturningVerdict(const CalcState& s) {
+  return {OverturningOk(s), s.FOverturning, kSafetyLimit};
+}
+
+Verdict BearingVerdict(const CalcState& s) { return {s.bearingOk, s.sigmaHigh, s.qa}; }
+
+Verdict EccentricityVerdict(const SupplementaryChecks& c) {
+  return {EccentricityOk(c), c.e, c.middleThird};
+}
+
+Verdict UnclampedBearingVerdict(const SupplementaryChecks& c, Real qa) {
+  return {UnclampedBearingOk(c, qa), c.qMax, qa};
+}
+
 Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope) {
   const CalcState& s = result.state;
   const bool done = s.progress == RunProgress::Done;
   Verdicts v;
-  if (s.progress >= RunProgress::Sliding) v.sliding = {SlidingOk(s), s.FSliding, kSafetyLimit};
-  if (s.progress >= RunProgress::Overturning) {
-    v.overturning = {OverturningOk(s), s.FOverturning, kSafetyLimit};
-  }
-  if (s.progress >= RunProgress::Bearing) v.bearing = {s.bearingOk, s.sigmaHigh, s.qa};
+  if (s.progress >= RunProgress::Sliding) v.sliding = SlidingVerdict(s);
+  if (s.progress >= RunProgress::Overturning) v.overturning = OverturningVerdict(s);
+  if (s.progress >= RunProgress::Bearing) v.bearing = BearingVerdict(s);
   if (done) {
     v.stem = StemVerdict(s);
     v.heel = PitchVerdict(s, &PitchRow::heel);
     v.toe = PitchVerdict(s, &PitchRow::toe);
   }
   if (s.supplementary) {
-    const SupplementaryChecks& c = *s.supplementary;
-    v.eccentricity = {EccentricityOk(c), c.e, c.middleThird};
-    v.bearingUnclamped = {UnclampedBearingOk(c, s.qa), c.qMax, s.qa};
+    v.eccentricity = EccentricityVerdict(*s.supplementary);
+    v.bearingUnclamped = UnclampedBearingVerdict(*s.supplementary, s.qa);
   }
 
   // A part the wall does not have applies to no verdict; every other one must be there.

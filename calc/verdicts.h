@@ -47,6 +47,13 @@ const std::array<VerdictField, 8>& VerdictFields();
 /// The verdicts of a run.
 Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope = VerdictScope::Everything);
 
+/// The verdicts of single checks once their values are computed, as JudgeVerdicts gives them.
+Verdict SlidingVerdict(const CalcState& state);
+Verdict OverturningVerdict(const CalcState& state);
+Verdict BearingVerdict(const CalcState& state);
+Verdict EccentricityVerdict(const SupplementaryChecks& checks);
+Verdict UnclampedBearingVerdict(const SupplementaryChecks& checks, Real qa);
+
 /// The limit a bar pitch must exceed, cm: the table shows "--" up to it.
 inline constexpr long double kLeastPitch = 10.0L;
 

@@ -21,6 +21,7 @@
 #include "cli/cli_host.h"
 #include "cli/json_report.h"
 #include "cli/pdf_output.h"
+#include "cli/search_command.h"
 #include "records/input_file.h"
 #include "tables/design_tables.h"
 
@@ -83,6 +84,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "search") {
+    return korvanel::SearchCommand(argc - 1, argv + 1, argv[0]);
+  }
   if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
     return korvanel::RunBatchCommand(
         argc - 1, argv + 1, [argv](const std::filesystem::path& folder) {

@@ -15,12 +15,6 @@ std::optional<Real> Smaller(const std::optional<Real>& a, const std::optional<Re
   return *b < *a ? b : a;
 }
 
-PitchEntry SlabPitch(const SlabPart& part, const std::array<Real, 2>& bar) {
-  const std::optional<Real> bending = Pitch(part.at, bar[0]);
-  const std::optional<Real> bond = Pitch(part.psi, bar[1]);
-  return ShownPitch(Smaller(bending, bond));
-}
-
 void AppendCell(std::string& row, const PitchEntry& entry) {
   row += "│";
   AppendText(row, PitchText(entry), 6);
@@ -50,6 +44,16 @@ std::string PitchText(const PitchEntry& entry) {
   return FormatFixed(entry.cm, 0, 0);
 }
 
+PitchEntry StemPitch(Real atStem, const std::array<Real, 2>& bar) {
+  return ShownPitch(Pitch(atStem, bar[0]));
+}
+
+PitchEntry SlabPitch(const SlabPart& part, const std::array<Real, 2>& bar) {
+  const std::optional<Real> bending = Pitch(part.at, bar[0]);
+  const std::optional<Real> bond = Pitch(part.psi, bar[1]);
+  return ShownPitch(Smaller(bending, bond));
+}
+
 std::optional<Real> Pitch(Real required, Real barValue) {
   const Real barsPerMetre = required / barValue;
   if (barsPerMetre == 0.0L) return std::nullopt;
@@ -61,7 +65,7 @@ void ComputePitchTable(CalcState& s, const BarTable& bars) {
   for (std::size_t i = 0; i < bars.atcm.size(); ++i) {
     const std::array<Real, 2>& bar = bars.atcm[i];
     PitchRow& row = s.pitches[i];
-    row.stem = ShownPitch(Pitch(s.atStem, bar[0]));
+    row.stem = StemPitch(s.atStem, bar);
     row.heel.reset();
     row.toe.reset();
     if (s.heel) row.heel = SlabPitch(*s.heel, bar);

@@ -17,26 +17,15 @@ bool HasToe(WallShape shape) {
   return shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly;
 }
 
-// The section of the slab: effective depth with 70 mm cover and the lever arm.
-void SlabSection(const CalcState& s, SlabPart& part) {
-  part.d = RoundHalfUp(s.decimals, s.t3 * 100.0L - 7.0L);
-  part.j = RoundHalfUp(s.decimals, part.d * 7.0L / 8.0L);
-}
-
-void Reinforcement(const CalcState& s, SlabPart& part) {
-  part.at = RequiredSteelArea(part.M, s.ft, part.j, s.decimals);
-  part.psi = RequiredBondPerimeter(part.Q, s.fb, part.j, s.decimals);
-}
-
 SlabPart ComputeHeel(const CalcState& s) {
   const int dec = s.decimals;
   SlabPart heel;
-  heel.R = RoundHalfUp(dec, (s.pB + s.pDPrime) * 0.5L * s.L1);
-  heel.W = RoundHalfUp(dec, (s.wSoilHeel + s.wSlab) * s.L1);
-  heel.Q = RoundHalfUp(dec, heel.R - heel.W);
-  heel.armW = RoundHalfUp(dec, s.L1 / 2.0L);
-  heel.armR = RoundHalfUp(dec, TrapezoidCentroid(s.L1, s.pDPrime, s.pB));
-  heel.M = RoundHalfUp(dec, heel.R * heel.armR - heel.W * heel.armW);
+  heel.R = HeelResultant(s);
+  heel.W = HeelLoad(s);
+  heel.Q = FaceShear(heel, dec);
+  heel.armW = LoadArm(s.L1, dec);
+  heel.armR = HeelResultantArm(s);
+  heel.M = FaceMoment(heel, dec);
   SlabSection(s, heel);
   Reinforcement(s, heel);
   return heel;
@@ -45,12 +34,12 @@ SlabPart ComputeHeel(const CalcState& s) {
 SlabPart ComputeToe(const CalcState& s) {
   const int dec = s.decimals;
   SlabPart toe;
-  toe.W = RoundHalfUp(dec, (s.wSoilToe + s.wSlab) * s.L2);
-  toe.R = RoundHalfUp(dec, (s.pA + s.pD) * 0.5L * s.L2);
-  toe.armW = RoundHalfUp(dec, s.L2 / 2.0L);
-  toe.armR = RoundHalfUp(dec, s.L2 - TrapezoidCentroid(s.L2, s.pA, s.pD));
-  toe.Q = RoundHalfUp(dec, toe.R - toe.W);
-  toe.M = RoundHalfUp(dec, toe.R * toe.armR - toe.W * toe.armW);
+  toe.W = ToeLoad(s);
+  toe.R = ToeResultant(s);
+  toe.armW = LoadArm(s.L2, dec);
+  toe.armR = ToeResultantArm(s);
+  toe.Q = FaceShear(toe, dec);
+  toe.M = FaceMoment(toe, dec);
   SlabSection(s, toe);
   Reinforcement(s, toe);
   return toe;
@@ -82,28 +71,41 @@ void WritePart(LineWriter& out, const CalcState& s, const SlabPart& part, bool h
 
 }  // namespace
 
-Real RequiredSteelArea(Real M, Real ft, Real j, int decimals) {
-  return Abs(RoundHalfUp(decimals, M * 100.0L / ft / j));
+void SlabSection(const CalcState& s, SlabPart& part) {
+  part.d = RoundHalfUp(s.decimals, s.t3 * 100.0L - 7.0L);
+  part.j = RoundHalfUp(s.decimals, part.d * 7.0L / 8.0L);
 }
 
-Real RequiredBondPerimeter(Real Q, Real fb, Real j, int decimals) {
-  return RoundHalfUp(decimals, Abs(Q / (fb * j)));
+void Reinforcement(const CalcState& s, SlabPart& part) {
+  part.at = RequiredSteelArea(part.M, s.ft, part.j, s.decimals);
+  part.psi = RequiredBondPerimeter(part.Q, s.fb, part.j, s.decimals);
 }
-
-Real TrapezoidCentroid(Real L, Real a, Real b) { return (2.0L * b + a) / (b + a) * L / 3.0L; }
 
 void ComputeSlab(CalcState& s) {
+  ComputeSlabPressures(s);
+  ComputeSlabLoads(s);
+  ComputeSlabParts(s);
+}
+
+void ComputeSlabPressures(CalcState& s) {
   const int dec = s.decimals;
   s.pA = s.sigmaHigh;
   s.pB = s.sigmaLow;
   // Ground pressure, linear from A to B, read off under both faces of the stem.
   s.pD = RoundHalfUp(dec, s.pA - (s.pA - s.pB) / s.B * s.L2);
   s.pDPrime = RoundHalfUp(dec, s.pA - (s.pA - s.pB) / s.B * (s.L2 + s.t2));
+}
+
+void ComputeSlabLoads(CalcState& s) {
+  const int dec = s.decimals;
   s.wSoilHeel = RoundHalfUp(dec, ((s.Hd + s.Df) - s.t3) * s.gamma);
   s.wSlab = RoundHalfUp(dec, s.t3 * s.gammaC);
   s.wSoilToe = RoundHalfUp(dec, (s.Df - s.t3) * s.gamma);
   s.Fc = 18.0L;
   s.fb = s.Fc / 10.0L / 10.0L;  // allowable bond stress Fc/10 N/mm², in kN/cm²
+}
+
+void ComputeSlabParts(CalcState& s) {
   // A part the wall does not have is neither printed nor used, so it is not computed:
   // its few millimetres of length could only end the run in a division by zero.
   s.heel.reset();

@@ -1,8 +1,8 @@
-// The error of RoundHalfUp, kept out of the inline rounding.
+// The out-of-line part of RoundHalfUp.
 #include "calc/report/round.h"
 
-namespace korvanel {
+namespace korvanel::round_detail {
 
-void RaiseOutsideIntegerRange() { throw FloatError(FloatFault::Invalid); }
+void RaiseInvalid() { throw FloatError(FloatFault::Invalid); }
 
-}  // namespace korvanel
+}  // namespace korvanel::round_detail

@@ -16,25 +16,38 @@ inline Real PowerOfTen(int n) {
   return n >= 0 && n <= 27 ? Real(kExactPowersOfTen[n]) : IntPower(10.0L, n);
 }
 
-/// Raises the invalid-operation error of a value outside the 32-bit integer range.
-[[noreturn]] void RaiseOutsideIntegerRange();
+namespace round_detail {
+
+/// Raises the invalid-operation error; out of line so that the rounding stays small.
+[[noreturn]] void RaiseInvalid();
+
+// y rounded to a whole number, halves upward, for |y| < 2^62: the sum with 1.5 × 2^63 has no
+// fraction bit, so it holds y rounded to nearest (a half to the even neighbour, in the default
+// rounding mode that nothing in the program changes); a half that went down goes up instead.
+// The same value as the floor through a 32-bit conversion plus one where the remainder is at
+// least 0.5, without a branch that the remainder decides, which no predictor foresees.
+inline long double NearestHalfUp(long double y) {
+  constexpr long double kShift = 0x1.8p63L;
+  long double whole = (y + kShift) - kShift;
+  if (y - whole == 0.5L) whole += 1.0L;  // exact: y and whole lie within one half of each other
+  return whole;
+}
+
+}  // namespace round_detail
 
 /// x rounded to n decimals, a value halfway between two steps going to the upper
 /// one (toward plus infinity, negative values too). Raises the invalid-operation
 /// error when x × 10^n lies outside the 32-bit integer range.
-[[gnu::always_inline]] inline Real RoundHalfUp(int n, Real x) {
+// Inline: a run rounds some fifty values and the design search millions of runs.
+inline Real RoundHalfUp(int n, Real x) {
   const Real p = PowerOfTen(n);
-  const long double y = (x * p).value();
+  const Real y = x * p;
   // The floor is taken as a 32-bit integer; beyond its range the conversion is invalid.
-  if (!(y > -2147483649.0L && y < 2147483648.0L)) RaiseOutsideIntegerRange();
-  // The floor as that integer gives it (+0 for -0): adding and taking away 1.5 × 2^63 rounds y
-  // to a whole number, since the significand holds no fraction at that size.
-  long double floor = (y + 0x1.8p63L) - 0x1.8p63L;
-  if (floor > y) floor -= 1.0L;
-  const Real whole = floor;
-  const Real r = Real(y) - whole;
-  if (r >= 0.5L) return (whole + 1.0L) / p;
-  return whole / p;
+  if (!(y.value() > -2147483649.0L && y.value() < 2147483648.0L)) [[unlikely]] {
+    round_detail::RaiseInvalid();
+  }
+  // Within that range nothing below can fault, so the plain operations stand for the checked.
+  return Real(round_detail::NearestHalfUp(y.value()) / p.value());
 }
 
 }  // namespace korvanel

@@ -6,12 +6,18 @@
 
 namespace korvanel {
 
-namespace {
-
 void ComputeContactPressure(CalcState& s) {
-  const int dec = s.decimals;
+  ComputeBaseSection(s);
+  ComputeEdgePressures(s);
+}
+
+void ComputeBaseSection(CalcState& s) {
   s.A = s.B * 1.0L;
-  s.Z = RoundHalfUp(dec, IntPower(s.B, 2) * 1.0L / 6.0L);
+  s.Z = RoundHalfUp(s.decimals, IntPower(s.B, 2) * 1.0L / 6.0L);
+}
+
+void ComputeEdgePressures(CalcState& s) {
+  const int dec = s.decimals;
   s.sumWOverA = RoundHalfUp(dec, s.sumW / s.A);
   s.MOverZ = RoundHalfUp(dec, (s.Mo + s.Me) / s.Z);
   s.M = RoundHalfUp(dec, s.Mo + s.Me);
@@ -24,17 +30,19 @@ void ComputeContactPressure(CalcState& s) {
   s.sigmaLow = RoundHalfUp(dec, s.sumWOverA - s.MOverZ);
 }
 
-void ComputeBearingCapacity(CalcState& s, const BearingFactorTable& factors) {
+void ComputeBearingFactors(CalcState& s, const BearingFactorTable& factors) {
   s.alpha = 1.0L;
   s.beta = 0.5L;
   s.Nc = LookupNc(factors, s.phi);
   s.Nr = LookupNr(factors, s.phi);
   s.Nq = LookupNq(factors, s.phi);
-  const Real third = 1.0L / 3.0L;
-  s.qa = RoundHalfUp(
-      s.decimals,
-      (s.alpha * s.c * s.Nc + s.beta * s.gamma * s.B * s.Nr + s.gamma * s.Df * s.Nq) * third);
 }
+
+void ComputeAllowableBearing(CalcState& s) {
+  s.qa = AllowableBearing(CohesionTerm(s), WidthTerm(s), DepthTerm(s), s.decimals);
+}
+
+namespace {
 
 void WriteFactorTable(LineWriter& out) {
   static const char* const kLines[] = {
@@ -52,7 +60,8 @@ void WriteFactorTable(LineWriter& out) {
 
 void ComputeBearing(CalcState& s, const BearingFactorTable& factors) {
   ComputeContactPressure(s);
-  ComputeBearingCapacity(s, factors);
+  ComputeBearingFactors(s, factors);
+  ComputeAllowableBearing(s);
 }
 
 void ComputeBearingVerdict(CalcState& s) { s.bearingOk = !(s.sigmaHigh / s.qa > 1.0L); }

@@ -14,6 +14,11 @@ Real StemCentroidArm(Real t1, Real t2) {
 }
 
 void ComputeLoads(CalcState& s) {
+  ComputeEarthPressure(s);
+  ComputeWeightTable(s);
+}
+
+void ComputeEarthPressure(CalcState& s) {
   const int dec = s.decimals;
   // Active height: the whole height, less the tension crack of a cohesive soil.
   s.h = RoundHalfUp(3, s.Hd + s.Df);
@@ -26,40 +31,32 @@ void ComputeLoads(CalcState& s) {
   s.pa = RoundHalfUp(dec, s.Ka * s.gamma * s.h);
   s.Pa = RoundHalfUp(dec, s.pa * s.h / 2.0L);
   s.Mo = RoundHalfUp(dec, s.Pa * s.h / 3.0L);
+}
 
-  auto H = [&s] { return (s.Hd + s.Df) - s.t3; };  // stem height above the slab
+void ComputeWeightTable(CalcState& s) {
   auto& w = s.weights;
-  w[0].W = H() * s.L1 * s.gamma;
-  w[0].f = (s.B - s.L1) + s.L1 / 2.0L;
-  w[1].W = ((s.t1 + s.t2) / 2.0L) * H() * s.gammaC;
-  w[1].f = StemCentroidArm(s.t1, s.t2) + ((s.B - s.t2) - s.L1);
-  w[2].W = ((s.B - s.t2) - s.L1) * (s.Df - s.t3) * s.gamma;
-  w[2].f = ((s.B - s.L1) - s.t2) / 2.0L;
-  w[3].W = s.B * s.t3 * s.gammaC;
-  w[3].f = s.B / 2.0L;
-  for (WeightRow& row : w) {
-    row.fW = row.f * row.W;
-    row.e = s.B / 2.0L - row.f;
-    row.eW = row.e * row.W;
-  }
-  for (WeightRow& row : w) {
-    row.W = RoundHalfUp(2, row.W);
-    row.f = RoundHalfUp(2, row.f);
-    row.fW = RoundHalfUp(2, row.fW);
-    row.e = RoundHalfUp(2, row.e);
-    row.eW = RoundHalfUp(2, row.eW);
-  }
-  s.sumW = 0.0L;
-  s.Ma = 0.0L;
-  s.Me = 0.0L;
-  for (const WeightRow& row : w) {
-    s.sumW += row.W;
-    s.Ma += row.fW;
-    s.Me += row.eW;
-  }
-  s.sumW = RoundHalfUp(dec, s.sumW);
-  s.Ma = RoundHalfUp(dec, s.Ma);
-  s.Me = RoundHalfUp(dec, s.Me);
+  w[0].W = BackfillWeight(s);
+  w[0].f = BackfillArm(s);
+  w[1].W = StemWeight(s);
+  w[1].f = StemArm(s, StemCentroidArm(s.t1, s.t2));
+  w[2].W = FrontSoilWeight(s);
+  w[2].f = FrontSoilArm(s);
+  w[3].W = SlabWeight(s);
+  w[3].f = SlabArm(s);
+  for (WeightRow& row : w) RowMoments(row, s.B);
+  for (WeightRow& row : w) RoundRow(row);
+  // Adding rounded values cannot fault, so summing a column at a time keeps the roundings' order.
+  s.sumW = ColumnSum(w, &WeightRow::W, s.decimals);
+  s.Ma = ColumnSum(w, &WeightRow::fW, s.decimals);
+  s.Me = ColumnSum(w, &WeightRow::eW, s.decimals);
+}
+
+void RoundRow(WeightRow& row) {
+  row.W = RoundHalfUp(2, row.W);
+  row.f = RoundHalfUp(2, row.f);
+  row.fW = RoundHalfUp(2, row.fW);
+  row.e = RoundHalfUp(2, row.e);
+  row.eW = RoundHalfUp(2, row.eW);
 }
 
 void WriteLoads(ReportSink& host, const CalcState& s) {

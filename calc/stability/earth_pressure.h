@@ -1,8 +1,11 @@
 // Section 3: the active earth pressure and the table of weights and moments.
 #pragma once
 
+#include <array>
+
 #include "calc/calc_state.h"
 #include "calc/host.h"
+#include "calc/report/round.h"
 
 namespace korvanel {
 
@@ -11,6 +14,56 @@ Real StemCentroidArm(Real t1, Real t2);
 
 /// Computes h, pa, Pa, Mo, the weight table and its sums; writes nothing.
 void ComputeLoads(CalcState& state);
+
+/// Computes h, pa, Pa and Mo, which depend on the heights and the soil alone.
+void ComputeEarthPressure(CalcState& state);
+
+/// Computes the weight table and its sums from the dimensions and h.
+void ComputeWeightTable(CalcState& state);
+
+/// The stem's height above the footing slab, m.
+inline Real StemHeightAboveSlab(const CalcState& s) { return (s.Hd + s.Df) - s.t3; }
+
+/// The weights of the four parts before rounding, kN: the backfill over the heel, the stem, the
+/// front soil over the toe and the footing slab.
+inline Real BackfillWeight(const CalcState& s) { return StemHeightAboveSlab(s) * s.L1 * s.gamma; }
+inline Real StemWeight(const CalcState& s) {
+  return ((s.t1 + s.t2) / 2.0L) * StemHeightAboveSlab(s) * s.gammaC;
+}
+inline Real FrontSoilWeight(const CalcState& s) {
+  return ((s.B - s.t2) - s.L1) * (s.Df - s.t3) * s.gamma;
+}
+inline Real SlabWeight(const CalcState& s) { return s.B * s.t3 * s.gammaC; }
+
+/// The arms of the four parts from the toe edge before rounding, m; the stem's from its
+/// StemCentroidArm.
+inline Real BackfillArm(const CalcState& s) { return (s.B - s.L1) + s.L1 / 2.0L; }
+inline Real StemArm(const CalcState& s, Real centroidArm) {
+  return centroidArm + ((s.B - s.t2) - s.L1);
+}
+inline Real FrontSoilArm(const CalcState& s) { return ((s.B - s.L1) - s.t2) / 2.0L; }
+inline Real SlabArm(const CalcState& s) { return s.B / 2.0L; }
+
+/// The arm about the centre of the base of a part whose arm from the toe edge is f.
+inline Real CentreArm(Real B, Real f) { return B / 2.0L - f; }
+
+/// The moments of a row from its unrounded W and f: fW, the arm e about the centre of the base
+/// and eW.
+inline void RowMoments(WeightRow& row, Real B) {
+  row.fW = row.f * row.W;
+  row.e = CentreArm(B, row.f);
+  row.eW = row.e * row.W;
+}
+
+/// Rounds the five values of a row to two decimals, as the table prints them.
+void RoundRow(WeightRow& row);
+
+/// The sum of one column of the rounded table in row order, rounded to `decimals`.
+inline Real ColumnSum(const std::array<WeightRow, 4>& rows, Real WeightRow::*column, int decimals) {
+  Real sum = 0.0L;
+  for (const WeightRow& row : rows) sum += row.*column;
+  return RoundHalfUp(decimals, sum);
+}
 
 /// Writes section 3 from the stored values.
 void WriteLoads(ReportSink& sink, const CalcState& state);

@@ -6,11 +6,30 @@
 
 namespace korvanel {
 
+/// What the checks take from the base alone.
+struct BaseProportions {
+  Real B;            ///< the width of the base, m
+  Real middleThird;  ///< B ÷ 6
+  Real half;         ///< B ÷ 2
+  Real modulus;      ///< B² ÷ 6, the section modulus of the base
+};
+
+/// The proportions of a base of width B.
+BaseProportions ProportionsOf(Real B);
+
 /// The supplementary checks from ΣW, Mo + Me, B; none of it changes a report value.
 SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me, Real B);
 
+/// The same with the proportions of the base computed before (for a width of at least 0.12 m
+/// none of them can fault, so the order does not matter).
+SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me,
+                                               const BaseProportions& base);
+
 /// Stores the supplementary checks of a run whose bearing check is complete.
 void ComputeSupplementary(CalcState& state);
+
+/// The same with the proportions of the run's base computed before.
+void ComputeSupplementary(CalcState& state, const BaseProportions& base);
 
 /// Whether the resultant lies within the middle third (e ≤ B/6).
 inline bool EccentricityOk(const SupplementaryChecks& checks) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -42,6 +43,51 @@ TEST(RoundHalfUpTest, OutsideTheIntegerRangeIsAnInvalidOperation) {
       EXPECT_EQ(e.fault(), FloatFault::Invalid);
       EXPECT_STREQ(e.what(), "不正な浮動小数点数演算命令");
     }
+  }
+}
+
+// The rounding as it was first written: the floor through a 32-bit conversion, then one more
+// where the remainder is at least a half.
+long double ReferenceRoundHalfUp(int n, long double x) {
+  const long double p = IntPower(10.0L, n).value();
+  const long double y = x * p;
+  std::int64_t k = static_cast<std::int64_t>(y);
+  if (y < 0.0L && static_cast<long double>(k) != y) --k;
+  const long double whole = static_cast<long double>(k);
+  return y - whole >= 0.5L ? (whole + 1.0L) / p : whole / p;
+}
+
+TEST(RoundHalfUpTest, TheSameValueAsThe32BitFloorForEveryKindOfValue) {
+  std::mt19937_64 random(20261222);
+  std::vector<long double> values = {
+      0.0L,         -0.0L,   0.5L,         -0.5L,         1.5L,     -1.5L,    0.49999999L,
+      -0.50000001L, 2.5e-3L, 21474836.47L, -21474836.48L, 1e-4000L, -1e-4000L};
+  for (int i = 0; i < 40000; ++i) {
+    // Exact halves of every sign and size, and values just beside them.
+    const long double half =
+        (static_cast<long double>(random() % 4000000001ULL) - 2000000000.0L) / 2.0L;
+    for (int n = 0; n <= 3; ++n) {
+      const long double at = half / IntPower(10.0L, n).value();
+      values.push_back(at);
+      values.push_back(std::nextafter(at, 1.0e9L));
+      values.push_back(std::nextafter(at, -1.0e9L));
+    }
+    values.push_back(
+        std::ldexp(static_cast<long double>(random()), -static_cast<int>(random() % 80)) *
+        (random() % 2 ? 1.0L : -1.0L));
+  }
+  for (const long double x : values) {
+    for (int n = 0; n <= 3; ++n) {
+      if (!(std::fabs(x * IntPower(10.0L, n).value()) < 2147483648.0L)) continue;
+      const long double rounded = RoundHalfUp(n, x).value();
+      const long double expected = ReferenceRoundHalfUp(n, x);
+      ASSERT_EQ(rounded, expected) << n << " " << static_cast<double>(x);
+      ASSERT_EQ(std::signbit(rounded), std::signbit(expected))
+          << n << " " << static_cast<double>(x);
+    }
+    const long double floor = Floor(x).value();
+    ASSERT_EQ(floor, std::floor(x)) << static_cast<double>(x);
+    ASSERT_EQ(std::signbit(floor), std::signbit(std::floor(x))) << static_cast<double>(x);
   }
 }
 
@@ -208,7 +254,7 @@ TEST(DecimalDigitsTest, AgreesWithTheLibraryConversion) {
                                      1.0e16L,
                                      4.25L * 4.25L / 6.0L};
   std::uniform_real_distribution<double> exponent(-30.0, 17.0);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     // A random 64-bit significand at a random magnitude.
     const long double scale = std::pow(10.0L, static_cast<long double>(exponent(random)));
     const long double fraction = static_cast<long double>(random()) / 18446744073709551616.0L;

@@ -1,0 +1,348 @@
+// The design search dialog: its controls, the search on a thread of its own, and the table.
+#include "app/design_search_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/application.h"
+
+namespace korvanel {
+
+namespace {
+
+// The fixed values as the window labels them, in the order of its picture and boxes.
+struct FixedValue {
+  const char* box;
+  const char* label;
+};
+constexpr FixedValue kFixedValues[] = {
+    {"me_hd", "Hd"}, {"me_l3", "L3"}, {"me_t1", "t1"}, {"me_fai", "φ"}, {"me_c", "c"},
+    {"me_gm", "γ"},  {"me_cg", "γc"}, {"me_ka", "Ka"}, {"me_myu", "μ"},
+};
+
+constexpr const char* kRangeLabels[4] = {"L1", "L2", "t2", "t3"};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// All thirteen boxes: a box left out has its start-up text.
+BoxTexts AllBoxes(const BoxTexts& boxes) {
+  BoxTexts all;
+  for (const InputBox& box : InputBoxes()) {
+    const auto found = boxes.find(box.name);
+    all[std::string(box.name)] = found != boxes.end() ? found->second : std::string(box.startText);
+  }
+  return all;
+}
+
+QString Number(long double x, int decimals) {
+  return QString::number(static_cast<double>(x), 'f', decimals);
+}
+
+QString Count(std::uint64_t n) { return QLocale(QLocale::English).toString(qulonglong(n)); }
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+// A check's value against its limit as a ratio that is at least 1 when the check is OK, so that
+// the columns read alike: the least of them is the governing margin.
+std::optional<long double> Margin(const Verdict& v, bool higherIsBetter) {
+  if (!v.ok || !(v.limit > 0.0L) || !(v.value > 0.0L)) return std::nullopt;
+  return higherIsBetter ? v.value.value() / v.limit.value() : v.limit.value() / v.value.value();
+}
+
+}  // namespace
+
+DesignSearchDialog::DesignSearchDialog(const BoxTexts& boxes, const DesignTables& tables,
+                                       QWidget* parent)
+    : QDialog(parent), boxes_(AllBoxes(boxes)), tables_(tables) {
+  setObjectName("DesignSearchDialog");
+  setWindowTitle(QStringLiteral("断面の自動設計"));
+  CreateControls(boxes_);
+  SetRunning(false);
+}
+
+DesignSearchDialog::~DesignSearchDialog() {
+  if (worker_ != nullptr) {
+    cancel_ = true;
+    worker_->wait();
+    delete worker_;
+  }
+}
+
+void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setPixelSize(12);
+  setFont(font);
+
+  auto* fixed = new QGroupBox(QStringLiteral("固定する値（計算条件の入力欄から）"), this);
+  auto* fixedGrid = new QGridLayout(fixed);
+  int column = 0;
+  for (const FixedValue& value : kFixedValues) {
+    auto* label = new QLabel(
+        QString::fromUtf8(value.label) + QStringLiteral(" = ") + Text(boxes.at(value.box)), fixed);
+    label->setObjectName(QStringLiteral("Fixed_") + value.box);
+    fixedGrid->addWidget(label, column / 5, column % 5);
+    ++column;
+  }
+
+  const SearchSpec defaults = DefaultSearchSpec(boxes);
+  const SearchRange* defaultRanges[4] = {&defaults.l1, &defaults.l2, &defaults.t2, &defaults.t3};
+  auto* grid =
+      new QGroupBox(QStringLiteral("探索する寸法（mm：最小:最大:刻み、または一つの値）"), this);
+  auto* gridForm = new QFormLayout(grid);
+  for (std::size_t i = 0; i < ranges_.size(); ++i) {
+    ranges_[i] = new QLineEdit(Text(defaultRanges[i]->Text()), grid);
+    ranges_[i]->setObjectName(QStringLiteral("Range") + kRangeLabels[i]);
+    gridForm->addRow(QString::fromUtf8(kRangeLabels[i]), ranges_[i]);
+  }
+  objective_ = new QComboBox(grid);
+  objective_->setObjectName("Objective");
+  objective_->addItems(
+      {QStringLiteral("コンクリート断面積が最小"), QStringLiteral("底版幅 B が最小")});
+  gridForm->addRow(QStringLiteral("目的"), objective_);
+  supplementary_ = new QCheckBox(
+      QStringLiteral(
+          "計算書にない照査も満たす（合力の偏心 e ≦ B/6、負の設計モーメントを0としない接地圧）"),
+      grid);
+  supplementary_->setObjectName("Supplementary");
+  supplementary_->setChecked(true);
+  gridForm->addRow(supplementary_);
+
+  searchButton_ = new QPushButton(QStringLiteral("探索開始"), this);
+  searchButton_->setObjectName("SearchButton");
+  searchButton_->setAutoDefault(false);
+  cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+  cancelButton_->setObjectName("CancelButton");
+  cancelButton_->setAutoDefault(false);
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("Progress");
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
+  progress_->setFormat(QStringLiteral("%p%"));
+  auto* runRow = new QHBoxLayout;
+  runRow->addWidget(searchButton_);
+  runRow->addWidget(cancelButton_);
+  runRow->addWidget(progress_, 1);
+
+  status_ = new QLabel(this);
+  status_->setObjectName("Status");
+  status_->setWordWrap(true);
+
+  table_ = new QTableWidget(0, 11, this);
+  table_->setObjectName("Results");
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("面積 m²"), QStringLiteral("B mm"), QStringLiteral("L1"),
+       QStringLiteral("L2"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("滑動 F"),
+       QStringLiteral("転倒 F"), QStringLiteral("σ／qa"), QStringLiteral("e／(B/6)"),
+       QStringLiteral("最小余裕")});
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setDefaultSectionSize(20);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setMinimumSize(720, 260);
+
+  applyButton_ = new QPushButton(QStringLiteral("適用"), this);
+  applyButton_->setObjectName("ApplyButton");
+  applyButton_->setAutoDefault(false);
+  auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  closeButton->setObjectName("CloseButton");
+  closeButton->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(applyButton_);
+  buttons->addWidget(closeButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fixed);
+  layout->addWidget(grid);
+  layout->addLayout(runRow);
+  layout->addWidget(status_);
+  layout->addWidget(table_, 1);
+  layout->addLayout(buttons);
+
+  connect(searchButton_, &QPushButton::clicked, this, &DesignSearchDialog::StartSearch);
+  connect(cancelButton_, &QPushButton::clicked, this, &DesignSearchDialog::CancelSearch);
+  connect(applyButton_, &QPushButton::clicked, this, &DesignSearchDialog::ApplyWall);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+    applyButton_->setEnabled(worker_ == nullptr && !table_->selectedItems().isEmpty());
+  });
+  connect(table_, &QTableWidget::cellDoubleClicked, this, &DesignSearchDialog::ApplyWall);
+}
+
+void DesignSearchDialog::SetRunning(bool running) {
+  searchButton_->setEnabled(!running);
+  cancelButton_->setEnabled(running);
+  for (QLineEdit* range : ranges_) range->setEnabled(!running);
+  objective_->setEnabled(!running);
+  supplementary_->setEnabled(!running);
+  applyButton_->setEnabled(!running && !table_->selectedItems().isEmpty());
+}
+
+void DesignSearchDialog::StartSearch() {
+  if (worker_ != nullptr) return;
+  SearchSpec spec;
+  spec.fixed = boxes_;
+  spec.scope = supplementary_->isChecked() ? VerdictScope::Everything : VerdictScope::ReportChecks;
+  spec.objective = objective_->currentIndex() == 1 ? SearchObjective::Width : SearchObjective::Area;
+  spec.top = kShownWalls;
+  scope_ = spec.scope;
+  SearchRange* fields[4] = {&spec.l1, &spec.l2, &spec.t2, &spec.t3};
+  try {
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+      *fields[i] =
+          ParseSearchRange(ranges_[i]->text().trimmed().toStdString(), kSearchedOptions[i]);
+    }
+    CheckSearchSpec(spec);
+  } catch (const SearchError& error) {
+    status_->setText(QStringLiteral("探索できません：") + QString::fromUtf8(error.what()));
+    return;
+  }
+  table_->setRowCount(0);
+  walls_.clear();
+  progress_->setValue(0);
+  status_->setText(QStringLiteral("探索中…"));
+  cancel_ = false;
+  SetRunning(true);
+
+  worker_ = QThread::create([this, spec] {
+    QElapsedTimer timer;
+    timer.start();
+    SearchControl control;
+    control.cancel = &cancel_;
+    control.progress = [this](const SearchProgress& progress) {
+      QMetaObject::invokeMethod(
+          this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
+    };
+    auto result = std::make_shared<SearchResult>();
+    std::optional<QString> failure;
+    try {
+      *result = RunSearch(spec, tables_, control);
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+    }
+    const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, failure, seconds] {
+          worker_->wait();
+          delete worker_;
+          worker_ = nullptr;
+          SetRunning(false);
+          if (failure) {
+            status_->setText(QStringLiteral("探索できません：") + *failure);
+          } else {
+            ShowResult(*result, seconds);
+          }
+        },
+        Qt::QueuedConnection);
+  });
+  worker_->start();
+}
+
+void DesignSearchDialog::CancelSearch() { cancel_ = true; }
+
+void DesignSearchDialog::ShowProgress(const SearchProgress& p) {
+  if (worker_ == nullptr || p.total == 0) return;
+  progress_->setValue(static_cast<int>(1000 * p.done / p.total));
+  QString text = QStringLiteral("探索中… %1 / %2 件、合格 %3 件")
+                     .arg(Count(p.done), Count(p.total), Count(p.passing));
+  if (p.best) {
+    text += QStringLiteral("、暫定の最良：面積 %1 m²、B %2 mm")
+                .arg(Number(p.best->Area() / 1.0e6L, 4))
+                .arg(p.best->b);
+  }
+  status_->setText(text);
+}
+
+void DesignSearchDialog::ShowResult(const SearchResult& result, double seconds) {
+  walls_ = result.top;
+  progress_->setValue(
+      result.candidates == 0 ? 0 : static_cast<int>(1000 * result.tried / result.candidates));
+  QString text = result.cancelled ? QStringLiteral("中止しました：%1 / %2 件を調べ、合格 %3 件")
+                                        .arg(Count(result.tried), Count(result.candidates),
+                                             Count(result.passing))
+                                  : QStringLiteral("%1 件を調べ、合格 %2 件（%3 秒）")
+                                        .arg(Count(result.candidates), Count(result.passing))
+                                        .arg(seconds, 0, 'f', 1);
+  if (result.top.empty() && !result.cancelled && result.tried > 0) {
+    const SearchCheck check = result.MostFailed();
+    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    text += QStringLiteral("。合格する断面はありません。最も多く満たさなかった照査：%1（%2 件")
+                .arg(QString::fromUtf8(SearchCheckName(check)), Count(tally.failed));
+    if (tally.reached) {
+      text += QStringLiteral("、最良の値 %1、限度 %2")
+                  .arg(Number(tally.best.value.value(), 2), Number(tally.best.limit.value(), 2));
+    }
+    text += QStringLiteral("）");
+  }
+  status_->setText(text);
+
+  table_->setRowCount(static_cast<int>(walls_.size()));
+  for (std::size_t row = 0; row < walls_.size(); ++row) {
+    const RankedWall& wall = walls_[row];
+    const SearchCandidate& c = wall.candidate;
+    const Verdicts& v = wall.verdicts;
+    const int r = static_cast<int>(row);
+    table_->setItem(r, 0, Cell(Number(c.Area() / 1.0e6L, 4)));
+    table_->setItem(r, 1, Cell(QString::number(c.b)));
+    table_->setItem(r, 2, Cell(QString::number(c.l1)));
+    table_->setItem(r, 3, Cell(QString::number(c.l2)));
+    table_->setItem(r, 4, Cell(QString::number(c.t2)));
+    table_->setItem(r, 5, Cell(QString::number(c.t3)));
+    table_->setItem(r, 6, Cell(Number(v.sliding.value.value(), 2)));
+    table_->setItem(r, 7, Cell(Number(v.overturning.value.value(), 2)));
+    const bool bearingShown = v.bearing.ok && v.bearing.limit > 0.0L;
+    table_->setItem(
+        r, 8,
+        Cell(bearingShown ? Number(v.bearing.value.value() / v.bearing.limit.value(), 3) : "-"));
+    const bool eccentricityShown = v.eccentricity.ok && v.eccentricity.limit > 0.0L;
+    table_->setItem(
+        r, 9,
+        Cell(eccentricityShown
+                 ? Number(v.eccentricity.value.value() / v.eccentricity.limit.value(), 3)
+                 : "-"));
+    std::optional<long double> least;
+    const bool beyond = scope_ == VerdictScope::Everything;
+    for (const std::optional<long double> margin :
+         {Margin(v.sliding, true), Margin(v.overturning, true), Margin(v.bearing, false),
+          Margin(v.stem, true), Margin(v.heel, true), Margin(v.toe, true),
+          beyond ? Margin(v.eccentricity, false) : std::nullopt,
+          beyond ? Margin(v.bearingUnclamped, false) : std::nullopt}) {
+      if (margin && (!least || *margin < *least)) least = margin;
+    }
+    table_->setItem(r, 10, Cell(least ? Number(*least, 3) : "-"));
+  }
+  if (!walls_.empty()) table_->selectRow(0);
+}
+
+void DesignSearchDialog::ApplyWall() {
+  if (worker_ != nullptr) return;
+  const QList<QTableWidgetItem*> selected = table_->selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = selected.front()->row();
+  if (row < 0 || static_cast<std::size_t>(row) >= walls_.size()) return;
+  emit WallApplied(walls_[static_cast<std::size_t>(row)].texts);
+}
+
+}  // namespace korvanel

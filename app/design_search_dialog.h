@@ -1,0 +1,72 @@
+// DesignSearchDialog: 「断面の自動設計」, the design search over the window's boxes in the
+// background, with its best walls in a table and the chosen one handed back.
+#pragma once
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "calc/inputs.h"
+#include "search/design_search.h"
+#include "tables/design_tables.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+namespace korvanel {
+
+/// The dialog; 「適用」 emits WallApplied with the chosen wall's thirteen box texts.
+class DesignSearchDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  /// A dialog over the boxes' current texts (the nine fixed values and the default ranges) and
+  /// the window's tables, which outlive it.
+  DesignSearchDialog(const BoxTexts& boxes, const DesignTables& tables, QWidget* parent = nullptr);
+  /// Stops a running search and waits for it.
+  ~DesignSearchDialog() override;
+
+  /// How many of the best walls the table shows.
+  static constexpr std::size_t kShownWalls = 20;
+
+ signals:
+  /// The user applied this wall: the thirteen texts by box name.
+  void WallApplied(const korvanel::BoxTexts& texts);
+
+ private slots:
+  void StartSearch();
+  void CancelSearch();
+  void ApplyWall();
+
+ private:
+  void CreateControls(const BoxTexts& boxes);
+  void ShowProgress(const SearchProgress& progress);
+  void ShowResult(const SearchResult& result, double seconds);
+  void SetRunning(bool running);
+
+  BoxTexts boxes_;
+  const DesignTables& tables_;
+  std::atomic<bool> cancel_{false};
+  QThread* worker_ = nullptr;
+  std::vector<RankedWall> walls_;                  // of the last search, as the table shows them
+  VerdictScope scope_ = VerdictScope::Everything;  // and what it judged
+
+  std::array<QLineEdit*, 4> ranges_{};  // L1, L2, t2, t3
+  QComboBox* objective_ = nullptr;
+  QCheckBox* supplementary_ = nullptr;
+  QPushButton* searchButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QLabel* status_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
+};
+
+}  // namespace korvanel

@@ -1,0 +1,196 @@
+// Running a search: workers take one (t2, L1, L2) row of candidates at a time, all its t3; each
+// keeps its own best list and tally, merged at the end in an order that cannot change the result.
+#include "search/design_search.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "calc/calculate.h"
+#include "search/candidate_evaluator.h"
+#include "search/search_plan.h"
+
+namespace korvanel {
+
+namespace {
+
+// The best candidates seen, best first, at most `capacity` of them.
+class BestList {
+ public:
+  BestList(std::size_t capacity, SearchObjective objective)
+      : capacity_(capacity), objective_(objective) {}
+
+  void Offer(const SearchCandidate& c) {
+    if (list_.size() == capacity_ && !Better(c, list_.back(), objective_)) return;
+    const auto at = std::upper_bound(list_.begin(), list_.end(), c,
+                                     [this](const SearchCandidate& a, const SearchCandidate& b) {
+                                       return Better(a, b, objective_);
+                                     });
+    list_.insert(at, c);
+    if (list_.size() > capacity_) list_.pop_back();
+  }
+
+  const std::vector<SearchCandidate>& Candidates() const { return list_; }
+
+ private:
+  std::size_t capacity_;
+  SearchObjective objective_;
+  std::vector<SearchCandidate> list_;
+};
+
+// What one worker found.
+struct WorkerResult {
+  explicit WorkerResult(const SearchSpec& spec)
+      : best(std::max<std::size_t>(spec.top, 1), spec.objective) {}
+  BestList best;
+  std::array<CheckTally, kSearchCheckCount> tally{};
+  std::uint64_t passing = 0;
+};
+
+// What the workers share while they run.
+struct SharedProgress {
+  std::atomic<std::uint64_t> nextRow{0};
+  std::atomic<std::uint64_t> done{0};
+  std::atomic<std::uint64_t> passing{0};
+  std::atomic<bool> stop{false};  // a worker failed
+  std::mutex mutex;
+  std::condition_variable finished;
+  unsigned running = 0;
+  std::optional<SearchCandidate> best;
+  std::exception_ptr error;
+};
+
+bool Cancelled(const SearchControl& control, const SharedProgress& shared) {
+  return shared.stop.load(std::memory_order_relaxed) ||
+         (control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed));
+}
+
+void Work(const SearchPlan& plan, const SearchSpec& spec, const DesignTables& tables,
+          const SearchControl& control, SharedProgress& shared, WorkerResult& out) {
+  CandidateEvaluator evaluator(plan, tables, spec.scope);
+  const std::size_t n1 = plan.l1.size(), n3 = plan.t3.size(), n4 = plan.l2.size();
+  const std::uint64_t rows = static_cast<std::uint64_t>(plan.t2.size()) * n1 * n4;
+  while (!Cancelled(control, shared)) {
+    const std::uint64_t row = shared.nextRow.fetch_add(1, std::memory_order_relaxed);
+    if (row >= rows) break;
+    const std::size_t i4 = row % n4;
+    const std::size_t i1 = (row / n4) % n1;
+    const std::size_t i2 = row / (n4 * n1);
+    evaluator.Prepare(i2, i1, i4);
+    std::uint64_t passing = 0;
+    for (std::size_t i3 = 0; i3 < n3; ++i3) {
+      if (!evaluator.Evaluate(i3)) continue;
+      ++passing;
+      out.best.Offer(plan.Candidate(i3, i2, i1, i4));
+    }
+    out.passing += passing;
+    shared.passing.fetch_add(passing, std::memory_order_relaxed);
+    shared.done.fetch_add(n3, std::memory_order_relaxed);
+    if (passing > 0 && control.progress) {
+      const SearchCandidate& mine = out.best.Candidates().front();
+      std::lock_guard lock(shared.mutex);
+      if (!shared.best || Better(mine, *shared.best, spec.objective)) shared.best = mine;
+    }
+  }
+  out.tally = evaluator.Tally();
+}
+
+}  // namespace
+
+const char* SearchCheckName(SearchCheck check) {
+  static const char* const kNames[kSearchCheckCount] = {
+      "sliding", "overturning", "bearing", "eccentricity", "bearingUnclamped",
+      "stem",    "heel",        "toe",     "error"};
+  return kNames[static_cast<std::size_t>(check)];
+}
+
+SearchCheck SearchResult::MostFailed() const {
+  std::size_t most = 0;
+  for (std::size_t i = 1; i < kSearchCheckCount; ++i) {
+    if (tally[i].failed > tally[most].failed) most = i;
+  }
+  return static_cast<SearchCheck>(most);
+}
+
+SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
+                       const SearchControl& control) {
+  const SearchPlan plan = BuildSearchPlan(spec, tables);
+  const std::uint64_t rows =
+      static_cast<std::uint64_t>(plan.t2.size()) * plan.l1.size() * plan.l2.size();
+  SearchResult result;
+  result.candidates = rows * plan.t3.size();
+
+  unsigned jobs = control.jobs != 0 ? control.jobs : std::thread::hardware_concurrency();
+  jobs = static_cast<unsigned>(std::clamp<std::uint64_t>(jobs, 1, rows));
+  SharedProgress shared;
+  std::vector<WorkerResult> found(jobs, WorkerResult(spec));
+  std::vector<std::thread> workers;
+  shared.running = jobs;
+  for (unsigned j = 0; j < jobs; ++j) {
+    workers.emplace_back([&, j] {
+      try {
+        Work(plan, spec, tables, control, shared, found[j]);
+      } catch (...) {
+        std::lock_guard lock(shared.mutex);
+        if (!shared.error) shared.error = std::current_exception();
+        shared.stop = true;
+      }
+      std::lock_guard lock(shared.mutex);
+      --shared.running;
+      shared.finished.notify_all();
+    });
+  }
+  auto report = [&] {
+    if (!control.progress) return;
+    SearchProgress progress;
+    progress.done = shared.done.load();
+    progress.total = result.candidates;
+    progress.passing = shared.passing.load();
+    {
+      std::lock_guard lock(shared.mutex);
+      progress.best = shared.best;
+    }
+    control.progress(progress);
+  };
+  {
+    std::unique_lock lock(shared.mutex);
+    while (shared.running > 0) {
+      if (shared.finished.wait_for(lock, control.interval, [&] { return shared.running == 0; })) {
+        break;
+      }
+      lock.unlock();
+      report();
+      lock.lock();
+    }
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (shared.error) std::rethrow_exception(shared.error);
+
+  BestList best(std::max<std::size_t>(spec.top, 1), spec.objective);
+  for (const WorkerResult& worker : found) {
+    for (const SearchCandidate& c : worker.best.Candidates()) best.Offer(c);
+    MergeTally(result.tally, worker.tally);
+    result.passing += worker.passing;
+  }
+  result.tried = shared.done.load();
+  result.cancelled = result.tried < result.candidates;
+  {
+    std::lock_guard lock(shared.mutex);
+    shared.best =
+        best.Candidates().empty() ? std::nullopt : std::optional(best.Candidates().front());
+  }
+  report();
+  // The walls shown are judged once more by the full run, so what is shown is the report's own.
+  CalcResult run;
+  for (const SearchCandidate& c : best.Candidates()) {
+    RankedWall wall{c, CandidateTexts(spec, c), {}};
+    Compute(wall.texts, tables, run);
+    wall.verdicts = JudgeVerdicts(run, spec.scope);
+    result.top.push_back(std::move(wall));
+  }
+  return result;
+}
+
+}  // namespace korvanel

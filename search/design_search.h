@@ -1,0 +1,85 @@
+// The design search: the wall of least concrete that passes every check over a grid of four
+// dimensions, as the full run would judge each wall.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "calc/verdicts.h"
+#include "search/search_spec.h"
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+/// The checks in the order a candidate meets them; a candidate is dropped at its first NG.
+enum class SearchCheck {
+  Sliding,
+  Overturning,
+  Bearing,
+  Eccentricity,
+  BearingUnclamped,
+  Stem,
+  Heel,
+  Toe,
+  Error,  ///< a floating-point error ended the run
+};
+inline constexpr std::size_t kSearchCheckCount = 9;
+
+/// A check's name as the verdicts spell it ("sliding", …), or "error".
+const char* SearchCheckName(SearchCheck check);
+
+/// The candidates dropped at one check (their first NG) and the closest any of them came.
+struct CheckTally {
+  std::uint64_t failed = 0;
+  bool reached = false;  ///< whether `best` holds a verdict (an error has none)
+  Verdict best;          ///< among the dropped ones, the verdict nearest to passing
+};
+
+/// A wall kept in the best list, with its box texts and the verdicts of its full run.
+struct RankedWall {
+  SearchCandidate candidate;
+  BoxTexts texts;  ///< all thirteen boxes
+  Verdicts verdicts;
+};
+
+/// What a search found; the counts are exact and the same for any number of workers.
+struct SearchResult {
+  std::uint64_t candidates = 0;  ///< the grid points
+  std::uint64_t tried = 0;       ///< the candidates evaluated: all of them unless cancelled
+  std::uint64_t passing = 0;     ///< the candidates that pass every check
+  bool cancelled = false;
+  std::vector<RankedWall> top;  ///< best first; empty when nothing passes
+  std::array<CheckTally, kSearchCheckCount> tally{};
+
+  /// The check that dropped the most candidates; Sliding when none was dropped.
+  SearchCheck MostFailed() const;
+};
+
+/// How far a running search has got, as its progress callback sees it.
+struct SearchProgress {
+  std::uint64_t done = 0;
+  std::uint64_t total = 0;
+  std::uint64_t passing = 0;
+  std::optional<SearchCandidate> best;
+};
+
+/// How a search runs: its workers, its cancel flag and its progress callback.
+struct SearchControl {
+  unsigned jobs = 0;  ///< workers; 0 for one per core
+  const std::atomic<bool>* cancel =
+      nullptr;  ///< set to stop; the result then holds the best so far
+  /// Called on the thread that runs the search, about every `interval`, and once at the end.
+  std::function<void(const SearchProgress&)> progress;
+  std::chrono::milliseconds interval{200};
+};
+
+/// Checks the search (CheckSearchSpec) and runs it over the tables.
+SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
+                       const SearchControl& control = {});
+
+}  // namespace korvanel

@@ -1,0 +1,57 @@
+// SearchSpec: the grid of a design search, its fixed boxes, and the order of its walls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "calc/inputs.h"
+#include "calc/verdicts.h"
+#include "search/search_range.h"
+
+namespace korvanel {
+
+/// What makes one wall better than another.
+enum class SearchObjective {
+  Area,   ///< least concrete area; ties by B, then L2, L1, t2, t3
+  Width,  ///< least footing width B; ties by area, then L2, L1, t2, t3
+};
+
+/// A search: the fixed boxes, the grid of the four searched dimensions and what counts.
+struct SearchSpec {
+  BoxTexts fixed;  ///< texts of the other nine boxes by box name; a box left out: its start-up text
+  SearchRange l1, l2, t2, t3;
+  VerdictScope scope = VerdictScope::Everything;
+  SearchObjective objective = SearchObjective::Area;
+  std::size_t top = 5;  ///< how many of the best walls to keep (the winner is always kept)
+};
+
+/// The searched dimensions of the option names "l1", "l2", "t2", "t3", in that order.
+inline constexpr std::array<const char*, 4> kSearchedOptions = {"l1", "l2", "t2", "t3"};
+
+/// The default ranges: L1 0:6000:50, L2 0:4000:50, t2 from the stem's top thickness t1 (as the
+/// fixed texts give it) to 1500 by 50, t3 200:1500:50.
+SearchSpec DefaultSearchSpec(const BoxTexts& fixed);
+
+/// One grid point, in millimetres, with its footing width and twice its concrete area (so that
+/// the half square millimetre of an odd trapezoid stays a whole number).
+struct SearchCandidate {
+  int l1 = 0, l2 = 0, t2 = 0, t3 = 0;
+  int b = 0;                   ///< B = L1 + t2 + L2
+  std::int64_t twiceArea = 0;  ///< 2 × ((t1 + t2)/2 × (Hd + L3) + B × t3), mm²
+
+  /// The concrete area of the section, mm².
+  long double Area() const { return static_cast<long double>(twiceArea) / 2.0L; }
+  bool operator==(const SearchCandidate&) const = default;
+};
+
+/// Whether `a` is a better wall than `b` under `objective`; a total order on the grid.
+bool Better(const SearchCandidate& a, const SearchCandidate& b, SearchObjective objective);
+
+/// Checks the search: every fixed text must be one its box can hold and pass the range checks,
+/// and every value of every range too. Raises SearchError naming the option.
+void CheckSearchSpec(const SearchSpec& spec);
+
+/// The thirteen box texts of a candidate.
+BoxTexts CandidateTexts(const SearchSpec& spec, const SearchCandidate& candidate);
+
+}  // namespace korvanel

@@ -1,0 +1,224 @@
+// 「断面の自動設計」 offscreen: prefilled boxes, a search in the background with its table, cancel,
+// a range that cannot be searched, and a wall applied.
+#include "app/design_search_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using korvanel::BoxTexts;
+using korvanel::DesignSearchDialog;
+
+namespace {
+
+const korvanel::DesignTables& Tables() {
+  static const korvanel::DesignTables tables =
+      korvanel::LoadDesignTables(korvanel::test::TablesFolder());
+  return tables;
+}
+
+template <typename T>
+T* Child(const QWidget& parent, const char* name) {
+  T* child = parent.findChild<T*>(name);
+  if (child == nullptr) qFatal("no %s", name);
+  return child;
+}
+
+void SetRanges(const DesignSearchDialog& dialog, const QStringList& texts) {
+  const char* names[] = {"RangeL1", "RangeL2", "Ranget2", "Ranget3"};
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* edit = Child<QLineEdit>(dialog, names[i]);
+    edit->selectAll();
+    QTest::keyClicks(edit, texts[i]);
+  }
+}
+
+void Click(const DesignSearchDialog& dialog, const char* name) {
+  QTest::mouseClick(Child<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+korvanel::SearchSpec SpecOf(const BoxTexts& boxes, const QStringList& ranges) {
+  korvanel::SearchSpec spec = korvanel::DefaultSearchSpec(boxes);
+  spec.l1 = korvanel::ParseSearchRange(ranges[0].toStdString(), "l1");
+  spec.l2 = korvanel::ParseSearchRange(ranges[1].toStdString(), "l2");
+  spec.t2 = korvanel::ParseSearchRange(ranges[2].toStdString(), "t2");
+  spec.t3 = korvanel::ParseSearchRange(ranges[3].toStdString(), "t3");
+  spec.top = DesignSearchDialog::kShownWalls;
+  return spec;
+}
+
+QString Count(std::uint64_t n) { return QLocale(QLocale::English).toString(qulonglong(n)); }
+
+const QStringList kSmallGrid = {"0:3000:250", "0:2000:250", "250:450:100", "200:600:100"};
+
+}  // namespace
+
+class DesignSearchDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void prefilledWithTheBoxesAndTheDefaultRanges();
+  void searchesInTheBackgroundAndListsTheBestWalls();
+  void withoutTheSupplementaryChecksMoreWallsPass();
+  void appliesTheChosenWall();
+  void cancelStopsTheSearch();
+  void closingDuringASearchStopsIt();
+  void aRangeThatCannotBeSearchedIsExplained();
+};
+
+void DesignSearchDialogTest::prefilledWithTheBoxesAndTheDefaultRanges() {
+  DesignSearchDialog dialog({{"me_t1", "300"}, {"me_hd", "4500"}, {"me_myu", "0.55"}}, Tables());
+  QCOMPARE(dialog.windowTitle(), QStringLiteral("断面の自動設計"));
+  QCOMPARE(Child<QLineEdit>(dialog, "RangeL1")->text(), QStringLiteral("0:6000:50"));
+  QCOMPARE(Child<QLineEdit>(dialog, "RangeL2")->text(), QStringLiteral("0:4000:50"));
+  QCOMPARE(Child<QLineEdit>(dialog, "Ranget2")->text(), QStringLiteral("300:1500:50"));
+  QCOMPARE(Child<QLineEdit>(dialog, "Ranget3")->text(), QStringLiteral("200:1500:50"));
+  QVERIFY(Child<QCheckBox>(dialog, "Supplementary")->isChecked());
+  QCOMPARE(Child<QLabel>(dialog, "Fixed_me_hd")->text(), QStringLiteral("Hd = 4500"));
+  QCOMPARE(Child<QLabel>(dialog, "Fixed_me_myu")->text(), QStringLiteral("μ = 0.55"));
+  QCOMPARE(Child<QLabel>(dialog, "Fixed_me_gm")->text(), QStringLiteral("γ = 17"));
+  QVERIFY(!Child<QPushButton>(dialog, "ApplyButton")->isEnabled());
+  QVERIFY(!Child<QPushButton>(dialog, "CancelButton")->isEnabled());
+}
+
+void DesignSearchDialogTest::searchesInTheBackgroundAndListsTheBestWalls() {
+  const BoxTexts boxes = {{"me_c", "5"}};
+  DesignSearchDialog dialog(boxes, Tables());
+  dialog.show();
+  SetRanges(dialog, kSmallGrid);
+  Child<QComboBox>(dialog, "Objective")->setCurrentIndex(1);  // least width
+  Click(dialog, "SearchButton");
+  QTableWidget* table = Child<QTableWidget>(dialog, "Results");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
+
+  korvanel::SearchSpec spec = SpecOf(boxes, kSmallGrid);
+  spec.objective = korvanel::SearchObjective::Width;
+  const korvanel::SearchResult expected = korvanel::RunSearch(spec, Tables());
+  QCOMPARE(table->rowCount(), static_cast<int>(expected.top.size()));
+  QVERIFY(table->rowCount() > 2);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const korvanel::SearchCandidate& c = expected.top[static_cast<std::size_t>(row)].candidate;
+    QCOMPARE(table->item(row, 1)->text(), QString::number(c.b));
+    QCOMPARE(table->item(row, 2)->text(), QString::number(c.l1));
+    QCOMPARE(table->item(row, 3)->text(), QString::number(c.l2));
+    QCOMPARE(table->item(row, 4)->text(), QString::number(c.t2));
+    QCOMPARE(table->item(row, 5)->text(), QString::number(c.t3));
+  }
+  QCOMPARE(Child<QProgressBar>(dialog, "Progress")->value(), 1000);
+  const QString status = Child<QLabel>(dialog, "Status")->text();
+  QVERIFY2(status.contains(QStringLiteral("合格 %1 件").arg(Count(expected.passing))),
+           qPrintable(status));
+  QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
+  QVERIFY(Child<QPushButton>(dialog, "ApplyButton")->isEnabled());
+}
+
+void DesignSearchDialogTest::withoutTheSupplementaryChecksMoreWallsPass() {
+  // Soft ground: the report's clamped pressure lets walls pass whose heel-side pressure is too
+  // high.
+  const BoxTexts boxes = {{"me_fai", "20"}, {"me_hd", "2500"}};
+  DesignSearchDialog dialog(boxes, Tables());
+  dialog.show();
+  SetRanges(dialog, kSmallGrid);
+  Click(dialog, "SearchButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
+  const QString none = Child<QLabel>(dialog, "Status")->text();
+  QVERIFY2(none.contains(QStringLiteral("合格 0 件")), qPrintable(none));
+  QVERIFY2(none.contains(
+               QStringLiteral("合格する断面はありません。最も多く満たさなかった照査：sliding")),
+           qPrintable(none));
+  QCOMPARE(Child<QTableWidget>(dialog, "Results")->rowCount(), 0);
+  QVERIFY(!Child<QPushButton>(dialog, "ApplyButton")->isEnabled());
+
+  QTest::mouseClick(Child<QCheckBox>(dialog, "Supplementary"), Qt::LeftButton,
+                    Qt::KeyboardModifiers(), QPoint(5, 5));
+  QVERIFY(!Child<QCheckBox>(dialog, "Supplementary")->isChecked());
+  Click(dialog, "SearchButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
+  korvanel::SearchSpec spec = SpecOf(boxes, kSmallGrid);
+  spec.scope = korvanel::VerdictScope::ReportChecks;
+  const korvanel::SearchResult reportOnly = korvanel::RunSearch(spec, Tables());
+  QVERIFY(reportOnly.passing > 0);
+  const QString status = Child<QLabel>(dialog, "Status")->text();
+  QVERIFY2(status.contains(QStringLiteral("合格 %1 件").arg(Count(reportOnly.passing))),
+           qPrintable(status));
+  QTableWidget* table = Child<QTableWidget>(dialog, "Results");
+  QCOMPARE(table->rowCount(), static_cast<int>(reportOnly.top.size()));
+  QCOMPARE(table->item(0, 1)->text(), QString::number(reportOnly.top[0].candidate.b));
+}
+
+void DesignSearchDialogTest::appliesTheChosenWall() {
+  const BoxTexts boxes = {{"me_hd", "3500"}, {"me_fai", "35"}};
+  DesignSearchDialog dialog(boxes, Tables());
+  std::vector<BoxTexts> applied;
+  QObject::connect(&dialog, &DesignSearchDialog::WallApplied,
+                   [&](const BoxTexts& texts) { applied.push_back(texts); });
+  dialog.show();
+  SetRanges(dialog, kSmallGrid);
+  Click(dialog, "SearchButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
+  QTableWidget* table = Child<QTableWidget>(dialog, "Results");
+  QVERIFY(table->rowCount() >= 2);
+  table->selectRow(1);
+  Click(dialog, "ApplyButton");
+  QCOMPARE(applied.size(), std::size_t{1});
+  const korvanel::SearchResult expected = korvanel::RunSearch(SpecOf(boxes, kSmallGrid), Tables());
+  QVERIFY(applied[0] == expected.top[1].texts);
+  QCOMPARE(applied[0].size(), std::size_t{13});
+  QCOMPARE(QString::fromStdString(applied[0].at("me_hd")), QStringLiteral("3500"));
+  QCOMPARE(QString::fromStdString(applied[0].at("me_l1")), table->item(1, 2)->text());
+}
+
+void DesignSearchDialogTest::cancelStopsTheSearch() {
+  DesignSearchDialog dialog({}, Tables());
+  dialog.show();
+  // Billions of walls: only the cancel button ends this search.
+  SetRanges(dialog, {"0:9999:1", "0:9999:1", "250:1500:50", "200:1500:50"});
+  Click(dialog, "SearchButton");
+  QVERIFY(!Child<QPushButton>(dialog, "SearchButton")->isEnabled());
+  QVERIFY(Child<QPushButton>(dialog, "CancelButton")->isEnabled());
+  QVERIFY(!Child<QLineEdit>(dialog, "RangeL1")->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(dialog, "Status")->text().contains("合格"), 10000);
+  Click(dialog, "CancelButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 10000);
+  QVERIFY2(Child<QLabel>(dialog, "Status")->text().startsWith(QStringLiteral("中止しました")),
+           qPrintable(Child<QLabel>(dialog, "Status")->text()));
+  QVERIFY(Child<QProgressBar>(dialog, "Progress")->value() < 1000);
+  QVERIFY(!Child<QPushButton>(dialog, "CancelButton")->isEnabled());
+}
+
+void DesignSearchDialogTest::closingDuringASearchStopsIt() {
+  auto dialog = std::make_unique<DesignSearchDialog>(BoxTexts{}, Tables());
+  dialog->show();
+  SetRanges(*dialog, {"0:9999:1", "0:9999:1", "250:1500:50", "200:1500:50"});
+  Click(*dialog, "SearchButton");
+  QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(*dialog, "Status")->text().contains("合格"), 10000);
+  QElapsedTimer timer;
+  timer.start();
+  dialog.reset();
+  QVERIFY(timer.elapsed() < 5000);
+  QTest::qWait(50);  // what the search still posted goes with the dialog
+}
+
+void DesignSearchDialogTest::aRangeThatCannotBeSearchedIsExplained() {
+  DesignSearchDialog dialog({}, Tables());
+  dialog.show();
+  SetRanges(dialog, {"0:3000:250", "0:2000:250", "250:450:100", "100:600:100"});
+  Click(dialog, "SearchButton");
+  const QString status = Child<QLabel>(dialog, "Status")->text();
+  QVERIFY2(status.startsWith(QStringLiteral("探索できません：--t3 100:600:100")),
+           qPrintable(status));
+  QVERIFY(Child<QPushButton>(dialog, "SearchButton")->isEnabled());
+  QCOMPARE(Child<QTableWidget>(dialog, "Results")->rowCount(), 0);
+}
+
+QTEST_MAIN(DesignSearchDialogTest)
+#include "design_search_dialog_test.moc"

@@ -1,0 +1,267 @@
+// `korvanel-cli search` as a user runs it: exit statuses, the JSON object, the saved input file,
+// and Ctrl+C.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "records/input_file.h"
+#include "search/design_search.h"
+#include "temp_folder.h"
+
+namespace korvanel {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+// Numbers read back as the 80-bit values they were written from.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, long double>;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct RunResult {
+  int status = -1;  // the exit status, or 128 + the signal that ended the process
+  std::string out;
+  std::string err;
+};
+
+// Runs `korvanel-cli search ARGS`; with `interruptAfter`, sends SIGINT once that time has passed.
+RunResult RunSearchCli(const Args& args,
+                       std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt) {
+  TempFolder streams;
+  const std::string outPath = (streams / "stdout").string();
+  const std::string errPath = (streams / "stderr").string();
+  std::vector<std::string> argvText = {KORVANEL_CLI, "search"};
+  argvText.insert(argvText.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& text : argvText) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(126);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(outFd);
+  ::close(errFd);
+  ::close(inFd);
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (interruptAfter) {
+    std::this_thread::sleep_for(*interruptAfter);
+    ::kill(pid, SIGINT);
+  }
+  int wstatus = 0;
+  while (::waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  RunResult result;
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.out = ReadBytes(outPath);
+  result.err = ReadBytes(errPath);
+  return result;
+}
+
+Json ParseJson(const RunResult& run) {
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "not one line of JSON";
+  Json json = Json::parse(run.out, nullptr, false);
+  EXPECT_TRUE(json.is_object()) << run.out;
+  return json;
+}
+
+const DesignTables& Tables() {
+  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  return tables;
+}
+
+// A grid of 315 walls of which some pass.
+const Args kSmallGrid = {"--l1", "0:3000:500",  "--l2", "0:2000:500",
+                         "--t2", "250:450:100", "--t3", "200:600:200"};
+
+Args With(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(SearchCliTest, ExitStatuses) {
+  struct Case {
+    const char* name;
+    Args args;
+    int status;
+    const char* err;  // a part of standard error
+  } cases[] = {
+      {"a wall passes", kSmallGrid, 0, ""},
+      {"no wall passes", With(kSmallGrid, {"--mu", "0.10"}), 1,
+       "the check that failed most often is sliding (315 candidates): F at most 0.56 (it must "
+       "exceed 1.5)"},
+      {"a range below the box's check", {"--t3", "100:500:50"}, 64, "--t3 100:500:50: 100 fails"},
+      {"MIN above MAX", {"--l1", "500:100:50"}, 64, "--l1 500:100:50: MIN is above MAX"},
+      {"a step of 0", {"--l2", "0:100:0"}, 64, "--l2 0:100:0: STEP must be above 0"},
+      {"a range no box could hold", {"--t2", "300:12000:100"}, 64, "--t2 300:12000:100"},
+      {"a fixed value out of range", {"--hd", "400"}, 64, "--hd \"400\": Hdに500以上"},
+      {"a fixed text no box could hold", {"--mu", "0.4x"}, 64, "--mu \"0.4x\""},
+      {"an unknown objective", {"--objective", "volume"}, 64, "--objective"},
+      {"too long a list", {"--top", "1001"}, 64, "--top"},
+      {"no workers", {"--jobs", "0"}, 64, "--jobs"},
+      {"an option of the report only", {"--output", "x.txt"}, 64, "--output"},
+      {"no tables", With(kSmallGrid, {"--tables", "/nonexistent"}), 3, "at.txt file not found."},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunSearchCli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << "\n" << run.err;
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "") << c.name;
+    }
+    if (c.status == 64) {
+      EXPECT_EQ(run.out, "") << c.name;
+    }
+  }
+}
+
+TEST(SearchCliTest, JsonHoldsTheCountsTheWinnerAndTheBestList) {
+  const RunResult run = RunSearchCli(With(kSmallGrid, {"--json", "--top", "3", "--c", "5"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json j = ParseJson(run);
+  std::vector<std::string> keys;
+  for (const auto& item : j.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"candidates", "tried", "passing", "cancelled",
+                                            "objective", "best", "area", "B", "verdicts", "checks",
+                                            "top", "mostFailed"}));
+
+  SearchSpec spec = DefaultSearchSpec({{"me_c", "5"}});
+  spec.l1 = ParseSearchRange("0:3000:500", "l1");
+  spec.l2 = ParseSearchRange("0:2000:500", "l2");
+  spec.t2 = ParseSearchRange("250:450:100", "t2");
+  spec.t3 = ParseSearchRange("200:600:200", "t3");
+  spec.top = 3;
+  const SearchResult expected = RunSearch(spec, Tables());
+  EXPECT_EQ(j["candidates"], 315);
+  EXPECT_EQ(j["tried"], 315);
+  EXPECT_EQ(j["passing"], expected.passing);
+  EXPECT_EQ(j["cancelled"], false);
+  EXPECT_EQ(j["objective"], "area");
+  ASSERT_EQ(j["top"].size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const RankedWall& wall = expected.top[i];
+    const Json& entry = j["top"][i];
+    EXPECT_EQ(entry["area"], wall.candidate.Area()) << i;
+    EXPECT_EQ(entry["B"], wall.candidate.b) << i;
+    EXPECT_EQ(entry["best"].size(), 13u);
+    for (const auto& [option, text] : entry["best"].items()) {
+      EXPECT_EQ(text, wall.texts.at(std::string(BoxOfOption(option)->name))) << option;
+    }
+    for (const VerdictField& field : VerdictFields()) {
+      const Verdict& verdict = wall.verdicts.*field.member;
+      if (!verdict.ok) {  // a part the wall does not have
+        EXPECT_TRUE(entry["verdicts"][field.name].is_null()) << field.name;
+        EXPECT_TRUE(entry["checks"][field.name].is_null()) << field.name;
+        continue;
+      }
+      EXPECT_EQ(entry["verdicts"][field.name], *verdict.ok ? "OK" : "NG");
+      EXPECT_EQ(entry["checks"][field.name]["value"].get<long double>(), verdict.value.value());
+      EXPECT_EQ(entry["checks"][field.name]["limit"].get<long double>(), verdict.limit.value());
+    }
+    EXPECT_EQ(entry["verdicts"]["all"], "OK");
+  }
+  for (const char* key : {"best", "area", "B", "verdicts", "checks"}) {
+    EXPECT_EQ(j[key], j["top"][0][key]) << key;
+  }
+  EXPECT_EQ(j["best"]["c"], "5");
+  EXPECT_TRUE(j["mostFailed"].is_null());
+
+  // No list, the winner all the same.
+  const Json none = ParseJson(RunSearchCli(With(kSmallGrid, {"--json", "--top", "0", "--c", "5"})));
+  EXPECT_EQ(none["top"], Json::array());
+  EXPECT_EQ(none["best"], j["best"]);
+}
+
+TEST(SearchCliTest, JsonWhenNoWallPasses) {
+  const RunResult run = RunSearchCli(With(kSmallGrid, {"--json", "--mu", "0.10"}));
+  EXPECT_EQ(run.status, 1);
+  const Json j = ParseJson(run);
+  EXPECT_EQ(j["passing"], 0);
+  EXPECT_TRUE(j["best"].is_null());
+  EXPECT_TRUE(j["area"].is_null());
+  EXPECT_TRUE(j["verdicts"].is_null());
+  EXPECT_EQ(j["top"], Json::array());
+  EXPECT_EQ(j["mostFailed"]["check"], "sliding");
+  EXPECT_EQ(j["mostFailed"]["failed"], 315);
+  EXPECT_EQ(j["mostFailed"]["value"].get<long double>(), 0.56L);
+  EXPECT_EQ(j["mostFailed"]["limit"].get<long double>(), 1.5L);
+}
+
+TEST(SearchCliTest, TheOutputIsTheSameForAnyNumberOfWorkers) {
+  const RunResult one = RunSearchCli(With(kSmallGrid, {"--jobs", "1", "--top", "10"}));
+  const RunResult many = RunSearchCli(With(kSmallGrid, {"--jobs", "7", "--top", "10"}));
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out, many.out);
+  EXPECT_NE(one.out.find("315 candidates, "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("best wall: area "), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("best 10:"), std::string::npos) << one.out;
+}
+
+TEST(SearchCliTest, SaveWritesTheWinnerAsAnInputFile) {
+  TempFolder folder;
+  const fs::path file = folder / "winner.json";
+  const RunResult run =
+      RunSearchCli(With(kSmallGrid, {"--json", "--save", file.string(), "--objective", "width"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json j = ParseJson(run);
+  const InputRecord saved = LoadInputFile(file);
+  for (const auto& [option, text] : j["best"].items()) {
+    EXPECT_EQ(saved.boxes.at(std::string(BoxOfOption(option)->name)), text) << option;
+  }
+  EXPECT_EQ(ReadBytes(file), InputFileText(saved.boxes, std::nullopt));
+
+  const RunResult unwritable =
+      RunSearchCli(With(kSmallGrid, {"--save", (folder / "no" / "such.json").string()}));
+  EXPECT_EQ(unwritable.status, 4);
+  EXPECT_NE(unwritable.err.find("を作成できません"), std::string::npos) << unwritable.err;
+  EXPECT_NE(unwritable.out.find("best wall:"), std::string::npos);
+
+  const RunResult none =
+      RunSearchCli(With(kSmallGrid, {"--mu", "0.10", "--save", (folder / "none.json").string()}));
+  EXPECT_EQ(none.status, 1);
+  EXPECT_FALSE(fs::exists(folder / "none.json"));
+}
+
+TEST(SearchCliTest, InterruptStopsAtOnceWithTheBestSoFar) {
+  // Billions of walls: only the interrupt ends this search.
+  const auto started = std::chrono::steady_clock::now();
+  const RunResult run = RunSearchCli(
+      {"--l1", "0:9999:3", "--l2", "0:9999:3", "--json", "--jobs", "2"}, std::chrono::seconds(1));
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(run.status, 130) << run.err;
+  EXPECT_NE(run.err.find("interrupted after "), std::string::npos) << run.err;
+  const Json j = ParseJson(run);
+  EXPECT_EQ(j["cancelled"], true);
+  EXPECT_LT(j["tried"].get<std::uint64_t>(), j["candidates"].get<std::uint64_t>());
+  // What passed so far is shown.
+  EXPECT_EQ(j["best"].is_null(), j["passing"] == 0);
+  EXPECT_EQ(j["top"].empty(), j["passing"] == 0);
+  EXPECT_LT(took, std::chrono::seconds(30));
+}
+
+}  // namespace
+}  // namespace korvanel

@@ -1,0 +1,252 @@
+// Each candidate as the search judges it against its full run: the same pass or fail, and where
+// the search drops a candidate, the full run's verdict of that check is the same NG.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/members/pitch_table.h"
+#include "calc/members/slab.h"
+#include "golden_cases.h"
+#include "search/candidate_evaluator.h"
+#include "search/search_plan.h"
+
+namespace korvanel {
+namespace {
+
+struct GridCase {
+  const char* name;
+  BoxTexts fixed;
+  const char *l1, *l2, *t2, *t3;
+  const char* tablesOf = nullptr;  // a golden case whose own tables the grid runs with
+  VerdictScope scope = VerdictScope::Everything;
+};
+
+const Verdict& FullVerdict(const Verdicts& v, SearchCheck check) {
+  for (const VerdictField& field : VerdictFields()) {
+    if (std::string(field.name) == SearchCheckName(check)) return v.*field.member;
+  }
+  throw std::logic_error("no verdict");
+}
+
+// What the grids must hold between them for the comparison to mean something.
+struct Coverage {
+  std::map<std::string, int> seen;
+  void Count(const std::string& what) { ++seen[what]; }
+  void Note(const CalcResult& full, const Verdicts& v) {
+    if (full.outcome == RunOutcome::Failed) Count("a floating-point error");
+    if (v.all == true) Count("a pass");
+    Count(ShapeName(full.state.shape));
+    auto at = [&](const Verdict& verdict, long double value, const std::string& what) {
+      if (verdict.ok && verdict.value == value) Count(what);
+    };
+    at(v.sliding, 1.5L, "sliding F exactly 1.5");
+    at(v.overturning, 1.5L, "overturning F exactly 1.5");
+    if (v.bearing.ok && v.bearing.value == v.bearing.limit) Count("sigma exactly qa");
+    at(v.stem, 10.0L, "stem pitch exactly 10");
+    at(v.heel, 10.0L, "heel pitch exactly 10");
+    at(v.toe, 10.0L, "toe pitch exactly 10");
+    at(v.heel, 15.0L, "heel pitch 15, the least above 10");
+    at(v.toe, 25.0L, "toe pitch at the cap");
+  }
+};
+
+void CompareGrid(const GridCase& grid, Coverage& coverage) {
+  SCOPED_TRACE(grid.name);
+  const DesignTables tables = LoadDesignTables(
+      grid.tablesOf ? GoldenCaseTables(grid.tablesOf) : std::filesystem::path(KORVANEL_DATA_DIR));
+  SearchSpec spec;
+  spec.fixed = grid.fixed;
+  spec.l1 = ParseSearchRange(grid.l1, "l1");
+  spec.l2 = ParseSearchRange(grid.l2, "l2");
+  spec.t2 = ParseSearchRange(grid.t2, "t2");
+  spec.t3 = ParseSearchRange(grid.t3, "t3");
+  spec.scope = grid.scope;
+  const SearchPlan plan = BuildSearchPlan(spec, tables);
+  CandidateEvaluator evaluator(plan, tables, spec.scope);
+  CalcResult full;
+  for (std::size_t i3 = 0; i3 < plan.t3.size(); ++i3) {
+    for (std::size_t i2 = 0; i2 < plan.t2.size(); ++i2) {
+      for (std::size_t i1 = 0; i1 < plan.l1.size(); ++i1) {
+        for (std::size_t i4 = 0; i4 < plan.l2.size(); ++i4) {
+          const SearchCandidate c = plan.Candidate(i3, i2, i1, i4);
+          const bool passed = evaluator.Evaluate(i3, i2, i1, i4);
+          Compute(CandidateTexts(spec, c), tables, full);
+          const Verdicts v = JudgeVerdicts(full, spec.scope);
+          coverage.Note(full, v);
+          const std::string wall = "L1 " + std::to_string(c.l1) + " L2 " + std::to_string(c.l2) +
+                                   " t2 " + std::to_string(c.t2) + " t3 " + std::to_string(c.t3);
+          ASSERT_EQ(passed, v.all == true) << wall;
+          if (passed) continue;
+          const SearchCheck check = evaluator.LastFailure();
+          coverage.Count(std::string("dropped at ") + SearchCheckName(check));
+          if (check == SearchCheck::Error) {
+            ASSERT_EQ(full.outcome, RunOutcome::Failed) << wall;
+            continue;
+          }
+          // A fault that the run meets after the check is not looked for.
+          if (full.outcome == RunOutcome::Failed) continue;
+          const Verdict& expected = FullVerdict(v, check);
+          const Verdict& got = evaluator.LastVerdict();
+          ASSERT_EQ(expected.ok, std::optional<bool>(false))
+              << wall << " " << SearchCheckName(check);
+          ASSERT_EQ(got.ok, expected.ok) << wall;
+          ASSERT_EQ(got.value.value(), expected.value.value()) << wall;
+          ASSERT_EQ(got.limit.value(), expected.limit.value()) << wall;
+          // Every check before it is OK in the full run.
+          for (std::size_t earlier = 0; earlier < static_cast<std::size_t>(check); ++earlier) {
+            const Verdict& before = FullVerdict(v, static_cast<SearchCheck>(earlier));
+            if (before.ok) {
+              ASSERT_TRUE(*before.ok) << wall << " " << earlier;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(SearchEqualityTest, EveryCandidateAsItsFullRunJudgesIt) {
+  const BoxTexts slabZeroPressure = {{"me_cg", "22"},    {"me_fai", "37"},  {"me_gm", "22"},
+                                     {"me_hd", "500"},   {"me_ka", "0.61"}, {"me_l3", "0"},
+                                     {"me_myu", "0.60"}, {"me_t1", "1858"}};
+  const BoxTexts zeroZ = {{"me_c", "17"},   {"me_cg", "10"},    {"me_fai", "45"},
+                          {"me_gm", "11"},  {"me_hd", "4283"},  {"me_ka", "0.10"},
+                          {"me_l3", "154"}, {"me_myu", "0.96"}, {"me_t1", "120"}};
+  const GridCase grids[] = {
+      // Heels of 0 to 12 mm: toe only and stem only up to 10 mm, both slabs from 11.
+      {"short heels", {}, "0:12:1", "0:2000:97", "120:600:53", "200:700:71"},
+      {"short toes", {}, "0:3000:131", "0:12:1", "120:600:53", "200:700:71"},
+      {"cohesion, friction at the limit",
+       {{"me_c", "10"}, {"me_myu", "0.38"}},
+       "0:3000:211",
+       "0:2000:143",
+       "150:900:47",
+       "200:900:53"},
+      {"soft ground",
+       {{"me_fai", "20"}, {"me_hd", "2500"}},
+       "0:3000:173",
+       "0:2000:151",
+       "250:700:45",
+       "200:800:61"},
+      {"only the report's checks",
+       {},
+       "0:3000:257",
+       "0:2000:199",
+       "150:700:55",
+       "200:700:101",
+       nullptr,
+       VerdictScope::ReportChecks},
+      {"slab pressures that cancel", slabZeroPressure, "0:40:2", "800:860:3", "120:130:2",
+       "300:310:2"},
+      {"a base section of zero", zeroZ, "0:12:1", "0:12:1", "120:130:1", "370:380:2"},
+      {"bar area of zero",
+       {},
+       "0:3000:997",
+       "0:2000:499",
+       "150:650:250",
+       "200:700:250",
+       "zero_bar_area"},
+      {"bar perimeter of zero",
+       {},
+       "0:3000:997",
+       "0:2000:499",
+       "150:650:250",
+       "200:700:250",
+       "zero_bar_perimeter"},
+      {"a bar area that overflows a pitch",
+       {},
+       "0:3000:997",
+       "0:2000:499",
+       "150:650:250",
+       "200:700:250",
+       "tiny_bar_area"},
+      {"bearing capacity of zero",
+       {},
+       "0:3000:997",
+       "0:2000:499",
+       "150:650:250",
+       "200:700:250",
+       "zero_capacity"},
+  };
+  Coverage coverage;
+  for (const GridCase& grid : grids) {
+    CompareGrid(grid, coverage);
+    if (HasFatalFailure()) return;
+  }
+  int candidates = 0;
+  for (const char* shape : {"wsBothSlabs", "wsToeOnly", "wsHeelOnly", "wsStemOnly"}) {
+    candidates += coverage.seen[shape];
+  }
+  EXPECT_GT(candidates, 50000);
+  for (const char* what : {"wsBothSlabs",
+                           "wsToeOnly",
+                           "wsHeelOnly",
+                           "wsStemOnly",
+                           "a pass",
+                           "a floating-point error",
+                           "sliding F exactly 1.5",
+                           "overturning F exactly 1.5",
+                           "sigma exactly qa",
+                           "stem pitch exactly 10",
+                           "heel pitch exactly 10",
+                           "toe pitch exactly 10",
+                           "heel pitch 15, the least above 10",
+                           "toe pitch at the cap",
+                           "dropped at sliding",
+                           "dropped at overturning",
+                           "dropped at bearing",
+                           "dropped at eccentricity",
+                           "dropped at bearingUnclamped",
+                           "dropped at stem",
+                           "dropped at heel",
+                           "dropped at toe",
+                           "dropped at error"}) {
+    EXPECT_GT(coverage.seen[what], 0) << what;
+  }
+}
+
+// The slab parts are judged from limits of M and Q; each must be the exact boundary, for the
+// limits of one step more are met by few walls of any grid.
+TEST(SearchPlanTest, TheLimitsOfTheSlabForcesAreTheExactBoundariesOfEachBar) {
+  const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  SearchSpec spec;
+  spec.l1 = spec.l2 = {1000, 1000, 1};
+  spec.t2 = {300, 300, 1};
+  spec.t3 = {200, 1500, 50};
+  const SearchPlan plan = BuildSearchPlan(spec, tables);
+  ASSERT_TRUE(plan.ordinaryBars);
+  const auto next = [](Real limit) {
+    return Real(std::nearbyint(limit.value() * 100.0L) + 1.0L) / 100.0L;
+  };
+  for (const SlabThicknessPlan& slab : plan.slab) {
+    ASSERT_EQ(slab.forceLimits.size(), tables.bars.atcm.size());
+    CalcState s = plan.base;
+    s.ft = plan.stem.front().ft;
+    s.fb = slab.fb;
+    for (std::size_t i = 0; i < tables.bars.atcm.size(); ++i) {
+      const auto ok = [&](Real M, Real Q) {
+        SlabPart part;
+        part.M = M;
+        part.Q = Q;
+        part.j = slab.j;
+        Reinforcement(s, part);
+        return SlabPitch(part, tables.bars.atcm[i]).cm > kLeastPitch;
+      };
+      const PartForceLimits& limit = slab.forceLimits[i];
+      EXPECT_TRUE(ok(limit.greatestMoment, 0.0L));
+      EXPECT_FALSE(ok(next(limit.greatestMoment), 0.0L));
+      EXPECT_TRUE(ok(limit.leastMoment, 0.0L));
+      EXPECT_FALSE(ok(-next(-limit.leastMoment), 0.0L));
+      EXPECT_TRUE(ok(0.0L, limit.greatestShear));
+      EXPECT_FALSE(ok(0.0L, next(limit.greatestShear)));
+      EXPECT_TRUE(ok(0.0L, -limit.greatestShear));
+      EXPECT_FALSE(ok(0.0L, -next(limit.greatestShear)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvanel

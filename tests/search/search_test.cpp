@@ -1,0 +1,317 @@
+// The search against a brute force of full runs, its order of walls, its ranges and its
+// cancelling.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "calc/calculate.h"
+#include "search/design_search.h"
+
+namespace korvanel {
+namespace {
+
+const DesignTables& Tables() {
+  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  return tables;
+}
+
+SearchSpec Spec(BoxTexts fixed, const char* l1, const char* l2, const char* t2, const char* t3) {
+  SearchSpec spec;
+  spec.fixed = std::move(fixed);
+  spec.l1 = ParseSearchRange(l1, "l1");
+  spec.l2 = ParseSearchRange(l2, "l2");
+  spec.t2 = ParseSearchRange(t2, "t2");
+  spec.t3 = ParseSearchRange(t3, "t3");
+  return spec;
+}
+
+// Every grid point through the full run, ranked by the rules written out again here.
+struct BruteForce {
+  std::uint64_t candidates = 0;
+  std::uint64_t passing = 0;
+  std::vector<SearchCandidate> ranked;
+};
+
+BruteForce RunBruteForce(const SearchSpec& spec) {
+  auto text = [&](const char* box, const char* start) {
+    const auto found = spec.fixed.find(box);
+    return std::stoi(found != spec.fixed.end() ? found->second : start);
+  };
+  const std::int64_t t1 = text("me_t1", "250");
+  const std::int64_t height = text("me_hd", "3000") + text("me_l3", "300");
+  BruteForce brute;
+  CalcResult run;
+  for (const int l1 : spec.l1.Values()) {
+    for (const int l2 : spec.l2.Values()) {
+      for (const int t2 : spec.t2.Values()) {
+        for (const int t3 : spec.t3.Values()) {
+          BoxTexts texts = spec.fixed;
+          texts["me_l1"] = std::to_string(l1);
+          texts["me_l2"] = std::to_string(l2);
+          texts["me_t2"] = std::to_string(t2);
+          texts["me_t3"] = std::to_string(t3);
+          Compute(texts, Tables(), run);
+          ++brute.candidates;
+          if (JudgeVerdicts(run, spec.scope).all != true) continue;
+          ++brute.passing;
+          const int b = l1 + t2 + l2;
+          brute.ranked.push_back(
+              {l1, l2, t2, t3, b, (t1 + t2) * height + 2 * std::int64_t{b} * t3});
+        }
+      }
+    }
+  }
+  const bool width = spec.objective == SearchObjective::Width;
+  std::sort(brute.ranked.begin(), brute.ranked.end(), [&](const auto& a, const auto& b) {
+    const auto first = [&](const SearchCandidate& c) {
+      return width ? std::make_tuple(std::int64_t{c.b}, c.twiceArea)
+                   : std::make_tuple(c.twiceArea, std::int64_t{c.b});
+    };
+    return std::tuple_cat(first(a), std::tie(a.l2, a.l1, a.t2, a.t3)) <
+           std::tuple_cat(first(b), std::tie(b.l2, b.l1, b.t2, b.t3));
+  });
+  return brute;
+}
+
+struct BruteCase {
+  const char* name;
+  SearchSpec spec;
+};
+
+TEST(SearchTest, SameWinnerCountsAndBestListAsABruteForceForAnyNumberOfWorkers) {
+  SearchSpec width = Spec({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200");
+  width.objective = SearchObjective::Width;
+  SearchSpec report =
+      Spec({{"me_hd", "4000"}}, "0:4000:400", "0:2000:400", "300:600:150", "300:700:200");
+  report.scope = VerdictScope::ReportChecks;
+  SearchSpec many =
+      Spec({{"me_c", "10"}}, "0:3000:300", "0:2000:250", "250:450:100", "200:600:100");
+  many.top = 40;
+  const BruteCase cases[] = {
+      {"start-up boxes", Spec({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200")},
+      {"soft ground and a taller wall",
+       Spec({{"me_fai", "25"}, {"me_hd", "3500"}, {"me_gm", "18"}}, "0:4000:400", "0:3000:300",
+            "250:650:200", "250:850:150")},
+      {"least width", width},
+      {"only the report's checks", report},
+      {"a long best list", many},
+      {"one-number ranges: no toe, one stem, one slab", Spec({}, "0:4000:100", "0", "300", "400")},
+  };
+  for (const BruteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BruteForce brute = RunBruteForce(c.spec);
+    ASSERT_GT(brute.passing, 0u);
+    ASSERT_LT(brute.passing, brute.candidates);
+    for (const unsigned jobs : {1u, 3u, 8u}) {
+      SCOPED_TRACE(jobs);
+      SearchControl control;
+      control.jobs = jobs;
+      const SearchResult result = RunSearch(c.spec, Tables(), control);
+      EXPECT_EQ(result.candidates, brute.candidates);
+      EXPECT_EQ(result.tried, brute.candidates);
+      EXPECT_FALSE(result.cancelled);
+      EXPECT_EQ(result.passing, brute.passing);
+      const std::size_t shown = std::min<std::size_t>(c.spec.top, brute.ranked.size());
+      ASSERT_EQ(result.top.size(), shown);
+      for (std::size_t i = 0; i < shown; ++i) {
+        EXPECT_EQ(result.top[i].candidate, brute.ranked[i]) << i;
+        EXPECT_EQ(result.top[i].texts, CandidateTexts(c.spec, brute.ranked[i]));
+        EXPECT_EQ(result.top[i].verdicts.all, std::optional<bool>(true));
+      }
+      std::uint64_t dropped = 0;
+      for (const CheckTally& tally : result.tally) dropped += tally.failed;
+      EXPECT_EQ(dropped + result.passing, result.candidates);
+    }
+  }
+}
+
+TEST(SearchTest, EqualAreasGoToTheNarrowerWallThenTheShorterToeHeelAndThinnerStemAndSlab) {
+  // Walls as the order sees them: L1, L2, t2, t3, B and twice the area.
+  using C = SearchCandidate;
+  struct Order {
+    const char* why;
+    SearchObjective objective;
+    SearchCandidate better, worse;
+  } orders[] = {
+      {"less area", SearchObjective::Area, C{3000, 1000, 300, 300, 4300, 100},
+       C{1000, 1000, 300, 300, 2300, 101}},
+      {"same area, smaller B", SearchObjective::Area, C{1000, 1000, 300, 300, 2300, 100},
+       C{1000, 1000, 350, 250, 2350, 100}},
+      {"same area and B, shorter toe", SearchObjective::Area, C{1500, 500, 300, 300, 2300, 100},
+       C{1000, 1000, 300, 300, 2300, 100}},
+      {"then the shorter heel", SearchObjective::Area, C{1000, 1000, 300, 300, 2300, 100},
+       C{1050, 1000, 250, 300, 2300, 100}},
+      {"then the thinner stem", SearchObjective::Area, C{1000, 1000, 300, 300, 2300, 100},
+       C{1000, 1000, 350, 300, 2300, 100}},
+      {"then the thinner slab", SearchObjective::Area, C{1000, 1000, 300, 300, 2300, 100},
+       C{1000, 1000, 300, 350, 2300, 100}},
+      {"least width before area", SearchObjective::Width, C{1000, 1000, 300, 300, 2300, 900},
+       C{1000, 1000, 350, 300, 2350, 100}},
+      {"same width, less area", SearchObjective::Width, C{1000, 1000, 300, 350, 2300, 100},
+       C{1000, 1000, 300, 300, 2300, 101}},
+      {"same width and area, shorter toe", SearchObjective::Width,
+       C{1500, 500, 300, 300, 2300, 100}, C{1000, 1000, 300, 300, 2300, 100}},
+  };
+  for (const Order& order : orders) {
+    EXPECT_TRUE(Better(order.better, order.worse, order.objective)) << order.why;
+    EXPECT_FALSE(Better(order.worse, order.better, order.objective)) << order.why;
+    EXPECT_FALSE(Better(order.better, order.better, order.objective)) << order.why;
+  }
+}
+
+TEST(SearchTest, TiesOnTheGridGoToTheShorterToe) {
+  // With t2 and t3 fixed, walls of one width have one area: the toe decides among them.
+  const SearchSpec spec = Spec({}, "0:4000:250", "0:3000:250", "400", "500");
+  const BruteForce brute = RunBruteForce(spec);
+  const SearchResult result = RunSearch(spec, Tables());
+  ASSERT_GE(result.top.size(), 2u);
+  EXPECT_EQ(result.top[0].candidate, brute.ranked[0]);
+  EXPECT_EQ(result.top[0].candidate.twiceArea, result.top[1].candidate.twiceArea);
+  EXPECT_LT(result.top[0].candidate.l2, result.top[1].candidate.l2);
+  EXPECT_EQ(result.top[0].candidate.b, result.top[1].candidate.b);
+}
+
+TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
+  const SearchSpec spec =
+      Spec({{"me_myu", "0.10"}}, "0:2000:500", "0:2000:500", "250:450:100", "200:600:200");
+  const SearchResult result = RunSearch(spec, Tables());
+  EXPECT_EQ(result.passing, 0u);
+  EXPECT_TRUE(result.top.empty());
+  EXPECT_EQ(result.MostFailed(), SearchCheck::Sliding);
+  const CheckTally& sliding = result.tally[static_cast<std::size_t>(SearchCheck::Sliding)];
+  EXPECT_EQ(sliding.failed, result.candidates);
+  // The best factor of all: the full runs agree.
+  long double best = 0.0L;
+  CalcResult run;
+  for (const int l1 : spec.l1.Values()) {
+    for (const int l2 : spec.l2.Values()) {
+      for (const int t2 : spec.t2.Values()) {
+        for (const int t3 : spec.t3.Values()) {
+          Compute(CandidateTexts(spec, {l1, l2, t2, t3, 0, 0}), Tables(), run);
+          best = std::max(best, run.state.FSliding.value());
+        }
+      }
+    }
+  }
+  EXPECT_EQ(sliding.best.value.value(), best);
+  EXPECT_EQ(sliding.best.limit.value(), 1.5L);
+  EXPECT_EQ(sliding.best.ok, std::optional<bool>(false));
+}
+
+TEST(SearchTest, RangesAreMinMaxStepOrOneNumber) {
+  struct Good {
+    const char* text;
+    std::vector<int> values;
+  } goods[] = {
+      {"0:200:50", {0, 50, 100, 150, 200}},
+      {"0:100:30", {0, 30, 60, 90}},
+      {"250", {250}},
+      {"0", {0}},
+      {"9999:9999:1", {9999}},
+      {"0050:0100:0050", {50, 100}},
+  };
+  for (const Good& good : goods) {
+    EXPECT_EQ(ParseSearchRange(good.text, "l1").Values(), good.values) << good.text;
+  }
+  struct Bad {
+    const char* text;
+    const char* why;
+  } bads[] = {
+      {"", "not MIN:MAX:STEP"},         {"abc", "not MIN:MAX:STEP"},
+      {"0:100", "not MIN:MAX:STEP"},    {"0:100:10:5", "STEP must be"},
+      {"100:0:10", "MIN is above MAX"}, {"0:100:0", "STEP must be above 0"},
+      {"0:100:-5", "STEP must be"},     {"10000", "not MIN:MAX:STEP"},
+      {"0:10000:50", "MIN and MAX"},    {"-5", "not MIN:MAX:STEP"},
+      {"0.5", "not MIN:MAX:STEP"},      {" 50", "not MIN:MAX:STEP"},
+  };
+  for (const Bad& bad : bads) {
+    try {
+      ParseSearchRange(bad.text, "l2");
+      ADD_FAILURE() << bad.text << " was read";
+    } catch (const SearchError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("--l2 ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find(bad.why), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(SearchTest, ASearchThatNoBoxCouldRunNamesTheOption) {
+  struct Bad {
+    const char* name;
+    SearchSpec spec;
+    const char* option;
+  } bads[] = {
+      {"slab thinner than 200 mm", Spec({}, "0", "0", "300", "100:500:50"), "--t3 "},
+      {"stem base thinner than 120 mm", Spec({}, "0", "0", "100", "300"), "--t2 "},
+      {"slab thicker than 5000 mm at the end", Spec({}, "0", "0", "300", "200:6000:200"), "--t3 "},
+      {"wall lower than 500 mm", Spec({{"me_hd", "400"}}, "0", "0", "300", "300"), "--hd "},
+      {"friction angle above 45", Spec({{"me_fai", "50"}}, "0", "0", "300", "300"), "--phi "},
+      {"a text the Ka box cannot hold", Spec({{"me_ka", ".4"}}, "0", "0", "300", "300"), "--ka "},
+      {"a length the box cannot hold", Spec({{"me_l3", "300.5"}}, "0", "0", "300", "300"), "--l3 "},
+  };
+  for (const Bad& bad : bads) {
+    try {
+      RunSearch(bad.spec, Tables());
+      ADD_FAILURE() << bad.name << " ran";
+    } catch (const SearchError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(bad.option, 0), 0u) << bad.name << ": " << e.what();
+    }
+  }
+}
+
+TEST(SearchTest, TheDefaultRangesStartTheStemAtItsTopThickness) {
+  const SearchSpec spec = DefaultSearchSpec({{"me_t1", "300"}});
+  EXPECT_EQ(spec.l1.Text(), "0:6000:50");
+  EXPECT_EQ(spec.l2.Text(), "0:4000:50");
+  EXPECT_EQ(spec.t2.Text(), "300:1500:50");
+  EXPECT_EQ(spec.t3.Text(), "200:1500:50");
+  EXPECT_EQ(DefaultSearchSpec({}).t2.Text(), "250:1500:50");
+  EXPECT_EQ(DefaultSearchSpec({{"me_t1", "1600"}}).t2.Text(), "1600");
+}
+
+TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
+  const SearchSpec spec = DefaultSearchSpec({});
+  std::atomic<bool> cancel{true};
+  SearchControl control;
+  control.cancel = &cancel;
+  const SearchResult none = RunSearch(spec, Tables(), control);
+  EXPECT_TRUE(none.cancelled);
+  EXPECT_EQ(none.tried, 0u);
+  EXPECT_TRUE(none.top.empty());
+
+  cancel = false;
+  std::vector<SearchProgress> seen;
+  control.interval = std::chrono::milliseconds(1);
+  control.progress = [&](const SearchProgress& progress) {
+    seen.push_back(progress);
+    if (progress.passing > 0) cancel = true;
+  };
+  const SearchResult some = RunSearch(spec, Tables(), control);
+  EXPECT_TRUE(some.cancelled);
+  EXPECT_GT(some.tried, 0u);
+  EXPECT_LT(some.tried, some.candidates);
+  EXPECT_GT(some.passing, 0u);
+  ASSERT_FALSE(some.top.empty());
+  EXPECT_EQ(some.top[0].verdicts.all, std::optional<bool>(true));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().done, some.tried);
+  EXPECT_EQ(seen.back().total, some.candidates);
+  EXPECT_EQ(seen.back().best, std::optional(some.top[0].candidate));
+}
+
+TEST(SearchTest, ProgressEndsWithEveryCandidate) {
+  const SearchSpec spec = Spec({}, "0:3000:100", "0:2000:100", "250:450:50", "200:600:50");
+  std::vector<SearchProgress> seen;
+  SearchControl control;
+  control.progress = [&](const SearchProgress& progress) { seen.push_back(progress); };
+  const SearchResult result = RunSearch(spec, Tables(), control);
+  ASSERT_FALSE(seen.empty());
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1].done, seen[i].done);
+  EXPECT_EQ(seen.back().done, result.candidates);
+  EXPECT_EQ(seen.back().passing, result.passing);
+  EXPECT_EQ(seen.back().best, std::optional(result.top.at(0).candidate));
+}
+
+}  // namespace
+}  // namespace korvanel
