@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "app/application.h"
+#include "app/design_search_dialog.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/masked_edit.h"
@@ -371,7 +372,6 @@ void TForm1::CreateMenus() {
                         QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
           &QAction::triggered, this, &TForm1::Button1Click);
   designSearchAction_ = CreateAction(calc, "DesignSearchAction", "断面の自動設計…");
-  designSearchAction_->setEnabled(false);
   connect(designSearchAction_, &QAction::triggered, this, &TForm1::OpenDesignSearch);
 
   QMenu* view = addMenu("表示(&V)");
@@ -729,6 +729,23 @@ void TForm1::PrintReport() {
   korvanel::PrintReport(this, LastRunDocument());
 }
 
-void TForm1::OpenDesignSearch() {}
+void TForm1::OpenDesignSearch() {
+  if (!tables_) return;
+  // One dialog at a time; it closes itself when a wall is applied.
+  if (designSearch_) {
+    designSearch_->raise();
+    designSearch_->activateWindow();
+    return;
+  }
+  designSearch_ = new DesignSearchDialog(CurrentBoxTexts(), *tables_, this);
+  designSearch_->setObjectName("DesignSearchDialog");
+  designSearch_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(designSearch_, &DesignSearchDialog::WallApplied, this, [this](const BoxTexts& texts) {
+    designSearch_->close();
+    SetBoxTexts(texts);
+    Button1Click();
+  });
+  designSearch_->open();
+}
 
 }  // namespace korvanel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -32,6 +33,7 @@ class HintWatcher;
 class MaskEdit;
 class ReportMemo;
 class VerdictWindow;
+class DesignSearchDialog;
 
 /// The one window of the program; a calculation run reads its boxes and writes its memo. The
 /// components stand on the client area, 814 × 599 below the menu bar.
@@ -133,7 +135,8 @@ class TForm1 : public QMainWindow, private Host {
   HintWatcher* hintWatcher_ = nullptr;
   QLabel* staleMarker_ = nullptr;
   QPushButton* kaButton_ = nullptr;
-  VerdictWindow* verdictWindow_ = nullptr;  ///< made when first shown
+  VerdictWindow* verdictWindow_ = nullptr;     ///< made when first shown
+  QPointer<DesignSearchDialog> designSearch_;  ///< while 断面の自動設計 is open
 
   QMenu* recentMenu_ = nullptr;
   QAction* exportPdfAction_ = nullptr;

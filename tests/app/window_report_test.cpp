@@ -1,14 +1,18 @@
 // The menus and their keys, the marker of a report that no longer matches the boxes, undo after a
 // run, the report's line pitch, Ka from φ and the version box.
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -32,6 +36,7 @@ class WindowReportTest : public QObject {
   void keysRunAndSave_data();
   void keysRunAndSave();
   void pdfOfTheLastRun();
+  void designSearchAppliesAWall();
   void staleMarker();
   void undoAfterRunKeepsTheReport();
   void linesStandOneFontHeightApart();
@@ -82,7 +87,7 @@ void WindowReportTest::actions_data() {
                              << Keys{QKeySequence("F5"), QKeySequence("Ctrl+Return"),
                                      QKeySequence("Ctrl+Enter")}
                              << true;
-  QTest::newRow("DesignSearchAction") << "断面の自動設計…" << Keys{} << false;
+  QTest::newRow("DesignSearchAction") << "断面の自動設計…" << Keys{} << true;
   QTest::newRow("VerdictWindowAction") << "判定と断面図" << Keys{QKeySequence("F2")} << true;
   QTest::newRow("AboutAction") << "バージョン情報" << Keys{} << true;
 }
@@ -146,6 +151,35 @@ void WindowReportTest::pdfOfTheLastRun() {
   QVERIFY(pdf.read(5) == "%PDF-");
   QVERIFY(w_->dialogs.proposedNames.back().endsWith(QStringLiteral("計算書.pdf")));
   QVERIFY(w_->dialogs.shown.empty());
+}
+
+void WindowReportTest::designSearchAppliesAWall() {
+  w_->Type("me_hd", "3500");
+  w_->Action("DesignSearchAction")->trigger();
+  auto* dialog = w_->form->findChild<QDialog*>("DesignSearchDialog");
+  QVERIFY(dialog != nullptr);
+  const char* names[] = {"RangeL1", "RangeL2", "Ranget2", "Ranget3"};
+  const char* grid[] = {"0:3000:250", "0:2000:250", "250:450:100", "200:600:100"};
+  for (int i = 0; i < 4; ++i) {
+    auto* edit = dialog->findChild<QLineEdit*>(names[i]);
+    edit->selectAll();
+    QTest::keyClicks(edit, grid[i]);
+  }
+  auto* search = dialog->findChild<QPushButton*>("SearchButton");
+  QTest::mouseClick(search, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(search->isEnabled(), 20000);
+  auto* table = dialog->findChild<QTableWidget*>("Results");
+  QVERIFY(table->rowCount() >= 1);
+  table->selectRow(0);
+  const QString l1 = table->item(0, 2)->text();
+  QTest::mouseClick(dialog->findChild<QPushButton*>("ApplyButton"), Qt::LeftButton);
+  // The boxes hold the wall and the report is its run.
+  QTRY_VERIFY(w_->form->findChild<QDialog*>("DesignSearchDialog") == nullptr);
+  const korvanel::BoxTexts texts = w_->form->CurrentBoxTexts();
+  QCOMPARE(QString::fromStdString(texts.at("me_l1")), l1);
+  QCOMPARE(QString::fromStdString(texts.at("me_hd")), QStringLiteral("3500"));
+  QCOMPARE(w_->MemoLines(),
+           RunCore(std::map<std::string, std::string>(texts.begin(), texts.end())).lines);
 }
 
 void WindowReportTest::staleMarker() {
