@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "calc/report/round.h"
+
 namespace korvanel {
 
 namespace {
@@ -202,20 +204,28 @@ bool RoundedClearOfTie(const Binary& b, int k, int tieShift, std::uint64_t& roun
   return true;
 }
 
-// "%W.Df" by integer arithmetic for |x| < 10^8 and D ≤ 4, where 18 digits reach far below the
-// last decimal and the tie margin of RoundedClearOfTie exceeds what the conversion can move.
+// "%W.Df" for |x| < 10^8 and D ≤ 4, where 18 digits reach far below the last decimal: the whole
+// units from one extended multiplication, and the exact routine wherever the fraction lies too
+// close to a half to tell the way of the rounding.
 bool FastFixed(std::string& out, long double v, int width, int decimals) {
   if (decimals < 0 || decimals > 4) return false;
   const long double magnitude = std::fabs(v);
-  std::uint64_t units = 0;
-  if (magnitude != 0.0L) {
-    Binary b;
-    if (!(magnitude < 1.0e8L) || !Decompose(magnitude, b)) return false;
-    if (!RoundedClearOfTie(b, decimals, 20, units)) return false;
-  }
+  if (!(magnitude < 1.0e8L)) return false;  // no number either
+  // |x| × 10^D in one rounding (off by 2^-64 of it at most, below 10^-7 of a unit), its whole
+  // part and its fraction, both exact. The bits of x are not read: reading them back from the
+  // ten bytes that the FPU stores waits for the store to complete.
+  const long double scaled = magnitude * kExactPowersOfTen[decimals];
+  long double whole = (scaled + 0x1.8p63L) - 0x1.8p63L;
+  if (whole > scaled) whole -= 1.0L;
+  const long double fraction = scaled - whole;
+  // Within 2^-20 of a unit from a half, that rounding or the 18-digit conversion (which moves a
+  // value by less than 10^-6 of a unit here) could turn the result: the exact routine decides.
+  if (std::fabs(fraction - 0.5L) <= 0x1p-20L) return false;
+  std::uint64_t units = static_cast<std::uint64_t>(std::llrint(whole));  // exact: a whole number
+  if (fraction > 0.5L) ++units;
   // A value that rounds to zero has no sign, like the exact routine's all-zero digits.
   const bool minus = std::signbit(v) && units != 0;
-  char body[32];
+  char body[64];  // the digits take 20 at most, at the end; the padding goes before them
   char* const end = body + sizeof body;
   char* p = end;
   for (int i = 0; i < decimals; ++i) {
@@ -228,9 +238,10 @@ bool FastFixed(std::string& out, long double v, int width, int decimals) {
     units /= 10;
   } while (units != 0);
   if (minus) *--p = '-';
+  while (p > body && end - p < width) *--p = ' ';
   const auto length = static_cast<int>(end - p);
   if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(p, static_cast<std::size_t>(length));
+  out.append(p, static_cast<std::size_t>(end - p));
   return true;
 }
 
