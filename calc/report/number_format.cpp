@@ -211,18 +211,17 @@ bool FastFixed(std::string& out, long double v, int width, int decimals) {
   if (decimals < 0 || decimals > 4) return false;
   const long double magnitude = std::fabs(v);
   if (!(magnitude < 1.0e8L)) return false;  // no number either
-  // |x| × 10^D in one rounding (off by 2^-64 of it at most, below 10^-7 of a unit), its whole
-  // part and its fraction, both exact. The bits of x are not read: reading them back from the
-  // ten bytes that the FPU stores waits for the store to complete.
+  // |x| × 10^D in one rounding (off by 2^-64 of it at most, below 10^-7 of a unit), the nearest
+  // whole number (adding and taking away 1.5 × 2^63 leaves no fraction) and the distance to it,
+  // both exact. The bits of x are not read: reading them back from the ten bytes that the FPU
+  // stores waits for the store to complete.
   const long double scaled = magnitude * kExactPowersOfTen[decimals];
-  long double whole = (scaled + 0x1.8p63L) - 0x1.8p63L;
-  if (whole > scaled) whole -= 1.0L;
-  const long double fraction = scaled - whole;
+  const long double nearest = (scaled + 0x1.8p63L) - 0x1.8p63L;
   // Within 2^-20 of a unit from a half, that rounding or the 18-digit conversion (which moves a
   // value by less than 10^-6 of a unit here) could turn the result: the exact routine decides.
-  if (std::fabs(fraction - 0.5L) <= 0x1p-20L) return false;
-  std::uint64_t units = static_cast<std::uint64_t>(std::llrint(whole));  // exact: a whole number
-  if (fraction > 0.5L) ++units;
+  // Elsewhere the nearest whole number is the one half away from zero rounds to.
+  if (0.5L - std::fabs(scaled - nearest) <= 0x1p-20L) return false;
+  std::uint64_t units = static_cast<std::uint64_t>(std::llrint(nearest));  // exact: a whole number
   // A value that rounds to zero has no sign, like the exact routine's all-zero digits.
   const bool minus = std::signbit(v) && units != 0;
   char body[64];  // the digits take 20 at most, at the end; the padding goes before them
