@@ -7,8 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "calc/report/round.h"
-
 namespace korvanel {
 
 namespace {
@@ -204,27 +202,20 @@ bool RoundedClearOfTie(const Binary& b, int k, int tieShift, std::uint64_t& roun
   return true;
 }
 
-// "%W.Df" for |x| < 10^8 and D ≤ 4, where 18 digits reach far below the last decimal: the whole
-// units from one extended multiplication, and the exact routine wherever the fraction lies too
-// close to a half to tell the way of the rounding.
+// "%W.Df" by integer arithmetic for |x| < 10^8 and D ≤ 4, where 18 digits reach far below the
+// last decimal and the tie margin of RoundedClearOfTie exceeds what the conversion can move.
 bool FastFixed(std::string& out, long double v, int width, int decimals) {
   if (decimals < 0 || decimals > 4) return false;
   const long double magnitude = std::fabs(v);
-  if (!(magnitude < 1.0e8L)) return false;  // no number either
-  // |x| × 10^D in one rounding (off by 2^-64 of it at most, below 10^-7 of a unit), the nearest
-  // whole number (adding and taking away 1.5 × 2^63 leaves no fraction) and the distance to it,
-  // both exact. The bits of x are not read: reading them back from the ten bytes that the FPU
-  // stores waits for the store to complete.
-  const long double scaled = magnitude * kExactPowersOfTen[decimals];
-  const long double nearest = (scaled + 0x1.8p63L) - 0x1.8p63L;
-  // Within 2^-20 of a unit from a half, that rounding or the 18-digit conversion (which moves a
-  // value by less than 10^-6 of a unit here) could turn the result: the exact routine decides.
-  // Elsewhere the nearest whole number is the one half away from zero rounds to.
-  if (0.5L - std::fabs(scaled - nearest) <= 0x1p-20L) return false;
-  std::uint64_t units = static_cast<std::uint64_t>(std::llrint(nearest));  // exact: a whole number
+  std::uint64_t units = 0;
+  if (magnitude != 0.0L) {
+    Binary b;
+    if (!(magnitude < 1.0e8L) || !Decompose(magnitude, b)) return false;
+    if (!RoundedClearOfTie(b, decimals, 20, units)) return false;
+  }
   // A value that rounds to zero has no sign, like the exact routine's all-zero digits.
   const bool minus = std::signbit(v) && units != 0;
-  char body[64];  // the digits take 20 at most, at the end; the padding goes before them
+  char body[32];
   char* const end = body + sizeof body;
   char* p = end;
   for (int i = 0; i < decimals; ++i) {
@@ -237,10 +228,9 @@ bool FastFixed(std::string& out, long double v, int width, int decimals) {
     units /= 10;
   } while (units != 0);
   if (minus) *--p = '-';
-  while (p > body && end - p < width) *--p = ' ';
   const auto length = static_cast<int>(end - p);
   if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(p, static_cast<std::size_t>(end - p));
+  out.append(p, static_cast<std::size_t>(length));
   return true;
 }
 
