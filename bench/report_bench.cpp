@@ -45,20 +45,22 @@ class BufferSink : public korvanel::ReportSink {
 
 void ComputeOnly(benchmark::State& state, korvanel::BoxTexts given) {
   const korvanel::BoxTexts texts = AllTexts(given);
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
   korvanel::CalcResult result;
   for (auto _ : state) {
-    korvanel::Compute(texts, korvanel::ShippedTables(), result);
+    korvanel::Compute(texts, tables, result);
     benchmark::DoNotOptimize(korvanel::JudgeVerdicts(result));
   }
 }
 
 void WholeReport(benchmark::State& state, korvanel::BoxTexts given) {
   const korvanel::BoxTexts texts = AllTexts(given);
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
   korvanel::CalcResult result;
   BufferSink sink;
   for (auto _ : state) {
-    korvanel::Compute(texts, korvanel::ShippedTables(), result);
-    korvanel::WriteReport(result, korvanel::ShippedTables().bars, sink);
+    korvanel::Compute(texts, tables, result);
+    korvanel::WriteReport(result, tables.bars, sink);
     benchmark::DoNotOptimize(sink.text.data());
   }
   state.counters["lines"] = static_cast<double>(sink.lines);
@@ -67,9 +69,10 @@ void WholeReport(benchmark::State& state, korvanel::BoxTexts given) {
 // The run as the window makes it: texts read through a host that keeps each line.
 void HostReport(benchmark::State& state, korvanel::BoxTexts given) {
   korvanel::RecordingHost host(std::move(given));
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
   korvanel::CalcResult result;
   for (auto _ : state) {
-    korvanel::Calculate(host, korvanel::ShippedTables(), result);
+    korvanel::Calculate(host, tables, result);
     benchmark::DoNotOptimize(host.lines.size());
   }
 }

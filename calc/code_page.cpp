@@ -87,27 +87,6 @@ std::uint64_t Controls(std::uint64_t word) {
 // The number of flags.
 std::uint64_t CountFlags(std::uint64_t flags) { return ((flags >> 7) * kOnes) >> 56; }
 
-// The length of the UTF-8 sequence that a lead byte (11xxxxxx) starts, and the mask of its bytes
-// in a word read from the lead byte on; what follows a lead byte of 0xF8 or above is no sequence,
-// which CodePoint finds.
-struct SequenceShape {
-  std::uint32_t length;
-  std::uint32_t mask;
-};
-
-SequenceShape ShapeOf(unsigned lead) {
-  static constexpr SequenceShape kShapes[4] = {
-      {2, 0xFFFFu}, {2, 0xFFFFu}, {3, 0xFFFFFFu}, {4, 0xFFFFFFFFu}};  // 1100, 1101, 1110, 1111
-  return kShapes[(lead >> 4) & 3u];
-}
-
-// The bytes of a sequence as one number, the first byte lowest (four bytes are readable at p).
-std::uint32_t SequenceKey(const unsigned char* p, const SequenceShape& shape) {
-  std::uint32_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word & shape.mask;
-}
-
 // The code point of a sequence given as its key, when it is well-formed UTF-8 (no overlong
 // form, no surrogate, nothing beyond U+10FFFF): what the iconv UTF-8 reader accepts.
 bool CodePoint(std::uint32_t key, char32_t& code) {
@@ -154,9 +133,9 @@ class DistinctCharacters {
         keys_(std::make_unique_for_overwrite<std::uint32_t[]>(capacity)),
         capacity_(capacity) {}
 
-  // A character from its key as SequenceKey gives it: its number, in the order the characters
-  // first appear, and above it (shifted by kLengthShift) the bytes it is expected to take in
-  // CP932. When the table is full, a new character gets the number `capacity`.
+  // A character from its UTF-8 bytes as one number, the first byte lowest: its number, in the order
+  // the characters first appear, and above it (shifted by kLengthShift) the bytes it is expected to
+  // take in CP932. When the table is full, a new character gets the number `capacity`.
   std::uint32_t Find(std::uint32_t key) {
     for (std::size_t i = (key * 0x9E3779B1u) >> 16;; ++i) {
       Slot& slot = slots_[i & mask_];
@@ -196,22 +175,26 @@ struct Encoded {
   std::uint32_t length;
 };
 
-// Converts every distinct character once through iconv, as code points each followed by a line
-// feed (which CP932 keeps as it is and never uses inside a character); false when one is not
-// well-formed, when CP932 lacks one, and when one takes another number of bytes than expected.
+// Whether a byte starts a two-byte character of CP932.
+bool IsCp932Lead(unsigned char byte) {
+  return (byte >= 0x81u && byte <= 0x9Fu) || (byte >= 0xE0u && byte <= 0xFCu);
+}
+
+// Converts every distinct character once through iconv, in one call; false when one is not
+// well-formed, when CP932 lacks one, and when one does not take the bytes expected of it. Each
+// code point becomes one character of CP932, whose first byte tells its length, so the bytes
+// divide at the expected lengths only where every character took just those.
 bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<Encoded>& encoded) {
   if (keys.empty()) return true;
   static_assert(sizeof(wchar_t) == 4 && __STDC_ISO_10646__, "wchar_t holds code points");
-  std::vector<wchar_t> codes;
-  codes.reserve(2 * keys.size());
-  for (std::uint32_t key : keys) {
+  std::vector<wchar_t> codes(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
     char32_t code = 0;
-    if (!CodePoint(key, code)) return false;
-    codes.push_back(static_cast<wchar_t>(code));
-    codes.push_back(L'\n');
+    if (!CodePoint(keys[i], code)) return false;
+    codes[i] = static_cast<wchar_t>(code);
   }
   const IconvHandle handle = Open("CP932", "WCHAR_T");
-  std::string converted(3 * keys.size(), '\0');  // two bytes or one for each, and the line feed
+  std::string converted(2 * keys.size(), '\0');
   char* in = reinterpret_cast<char*>(codes.data());
   std::size_t inLeft = codes.size() * sizeof(wchar_t);
   char* out = converted.data();
@@ -225,78 +208,97 @@ bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<Encoded>& e
   const char* const end = out;
   encoded.resize(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::size_t length = ExpectedLength(keys[i]);
-    if (end - next < static_cast<std::ptrdiff_t>(length + 1) || next[length] != '\n') return false;
+    const std::uint32_t length = ExpectedLength(keys[i]);
+    if (end - next < length || IsCp932Lead(static_cast<unsigned char>(*next)) != (length == 2)) {
+      return false;
+    }
     std::memcpy(encoded[i].bytes, next, length);
-    encoded[i].length = static_cast<std::uint32_t>(length);
-    next += length + 1;
+    encoded[i].length = length;
+    next += length;
   }
   return next == end;
 }
 
-// A place in the file kept for a character other than ASCII, and the character's number.
+// A place in the file kept for a character other than ASCII, and the character as Find gives it.
 struct Hole {
   std::uint32_t at;
-  std::uint32_t number;
+  std::uint32_t character;
 };
 
-// What a scan counts to show that the sequences take up every byte above ASCII.
-struct Counts {
-  std::uint64_t highBytes = 0;  // bytes 1xxxxxxx
-  std::uint64_t covered = 0;    // of them, those that the sequences of the lead bytes take
-  std::uint64_t breaks = 0;     // CR and LF
-};
+// The CR and LF bytes among the flagged bytes of a word.
+std::uint64_t LineBreaks(std::uint64_t word, std::uint64_t flags) {
+  if ((Controls(word) & flags) == 0) return 0;
+  return CountFlags((Equal(word, '\r') | Equal(word, '\n')) & flags);
+}
 
-// Reads `size` bytes of text (and whole words past them) a word at a time and writes the file:
-// ASCII as it stands and, for each sequence that a lead byte starts, a hole of the length that
-// its character is expected to take. Returns the end of the file written.
-unsigned char* Scan(const unsigned char* text, std::size_t size, unsigned char* const file,
-                    Hole*& holes, DistinctCharacters& characters, Counts& counts) {
-  std::uint64_t highBytes = 0;
-  std::uint64_t covered = 0;
-  std::uint64_t breaks = 0;
-  unsigned char* out = file;
-  Hole* hole = holes;
+// Reads `size` bytes of text (and whole words past them) and writes the file: stretches of ASCII
+// as they stand, found a word at a time, and for each character of the runs between them a hole
+// of the length it is expected to take. False for a byte above ASCII that starts no sequence.
+bool Scan(const unsigned char* text, std::size_t size, unsigned char*& end, Hole*& holesEnd,
+          DistinctCharacters& characters, std::uint64_t& breaks) {
+  // Locals, which no store through the file can change, stay in registers.
+  unsigned char* const file = end;
+  unsigned char* out = end;
+  Hole* hole = holesEnd;
+  std::uint64_t lineBreaks = 0;
   std::size_t from = 0;  // the first byte of the text not yet written
-  const auto copyAscii = [&](std::size_t to) {
-    // Most stretches of ASCII between two characters are shorter than a word. A lead byte
-    // within the sequence before it (a text that is no UTF-8, refused later) writes nothing.
-    to = std::max(to, from);
-    std::memcpy(out, text + from, 8);
-    for (std::size_t j = from + 8; j < to; j += 8) std::memcpy(out + (j - from), text + j, 8);
-    out += to - from;
-  };
-  for (std::size_t at = 0; at < size; at += 8) {
-    const std::uint64_t word = Load8(text + at);
-    if (Controls(word) != 0) breaks += CountFlags(Equal(word, '\r') | Equal(word, '\n'));
-    const std::uint64_t high = word & kHighBits;
-    if (high == 0) continue;
-    highBytes += CountFlags(high);
-    for (std::uint64_t leads = high & (word << 1); leads != 0; leads &= leads - 1) {
-      const std::size_t lead = at + static_cast<std::size_t>(__builtin_ctzll(leads)) / 8;
-      const SequenceShape shape = ShapeOf(text[lead]);
-      const std::uint32_t character = characters.Find(SequenceKey(text + lead, shape));
-      covered += shape.length;
-      copyAscii(lead);
-      *hole++ = {static_cast<std::uint32_t>(out - file),
-                 character & ((1u << DistinctCharacters::kLengthShift) - 1)};
-      out += character >> DistinctCharacters::kLengthShift;
-      from = lead + shape.length;
+  std::size_t at = 0;
+  for (;;) {
+    // A stretch of ASCII.
+    std::uint64_t high = 0;
+    for (; at < size; at += 8) {
+      const std::uint64_t word = Load8(text + at);
+      high = word & kHighBits;
+      if (high != 0) {
+        lineBreaks += LineBreaks(word, (high & (0 - high)) - 1);  // the bytes before the first high
+        break;
+      }
+      lineBreaks += LineBreaks(word, kHighBits);
     }
+    if (at >= size) break;
+    at += static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+    // Most stretches of ASCII between two runs are shorter than a word.
+    std::memcpy(out, text + from, 8);
+    for (std::size_t j = from + 8; j < at; j += 8) std::memcpy(out + (j - from), text + j, 8);
+    out += at - from;
+    // A run of characters; past the text there are zeros, which end it. The length of each is
+    // found by branches rather than by a table: predicted, they let the next character be read
+    // before this one's lead byte has arrived.
+    do {
+      const unsigned lead = text[at];
+      std::uint32_t key;
+      std::memcpy(&key, text + at, sizeof key);
+      std::size_t length = 4;  // 11110xxx, and what CodePoint refuses
+      if (lead < 0xE0u) {
+        if (lead < 0xC0u) return false;  // a continuation byte where a character starts
+        length = 2;
+        key &= 0xFFFFu;
+      } else if (lead < 0xF0u) {
+        length = 3;
+        key &= 0xFFFFFFu;
+      }
+      const std::uint32_t character = characters.Find(key);
+      *hole++ = {static_cast<std::uint32_t>(out - file), character};
+      out += character >> DistinctCharacters::kLengthShift;
+      at += length;
+    } while (text[at] >= 0x80u);
+    from = at;
   }
-  copyAscii(size);
-  counts = {highBytes, covered, breaks};
-  holes = hole;
-  return out;
+  // A sequence cut short by the end of the text (refused later) may have taken `from` past it.
+  std::memcpy(out, text + from, 8);
+  for (std::size_t j = from + 8; j < size; j += 8) std::memcpy(out + (j - from), text + j, 8);
+  out += size - std::min(from, size);
+  end = out;
+  holesEnd = hole;
+  breaks = lineBreaks;
+  return true;
 }
 
 // LinesToAnsi without a conversion of every character. The file is put together in UTF-8 first,
-// each line with its CR LF, and read a word at a time: ASCII stays as it is (CP932 keeps it), and
-// each distinct sequence that a lead byte starts is checked and converted once, then filled in.
-// The counts of bytes above ASCII and of line breaks show that nothing lies outside those
-// sequences and the line ends, so the text was divided at its characters. False, with nothing
-// to rely on in `file`, for any other text and for a character CP932 lacks: the conversion by
-// line then reports it.
+// each line with its CR LF, and read: ASCII stays as it is (CP932 keeps it), and each distinct
+// sequence that a lead byte starts is checked and converted once, then filled in. False, with
+// nothing to rely on in `file`, for text that is not UTF-8 or holds a line break within a line,
+// and for a character CP932 lacks: the conversion by line then reports it.
 bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
@@ -320,22 +322,28 @@ bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file)
   // Room for the distinct characters of a report at first, and for as many as CP932 has (fewer
   // than 2^16) when that is not enough; a text with still more has one that CP932 lacks.
   std::optional<DistinctCharacters> characters(std::in_place, 512);
-  Hole* holesEnd = holes.get();
-  Counts counts;
-  const unsigned char* end = Scan(text, size, start, holesEnd, *characters, counts);
+  const auto scan = [&](unsigned char*& end, Hole*& holesEnd, std::uint64_t& breaks) {
+    end = start;
+    holesEnd = holes.get();
+    breaks = 0;
+    return Scan(text, size, end, holesEnd, *characters, breaks);
+  };
+  unsigned char* end = nullptr;
+  Hole* holesEnd = nullptr;
+  std::uint64_t breaks = 0;
+  if (!scan(end, holesEnd, breaks)) return false;
   if (characters->full()) {
     characters.emplace(std::size_t{1} << 16);
-    holesEnd = holes.get();
-    end = Scan(text, size, start, holesEnd, *characters, counts);
-    if (characters->full()) return false;
+    if (!scan(end, holesEnd, breaks) || characters->full()) return false;
   }
-  // Every sequence is checked to be one character before use, so none overlaps another; with as
-  // many bytes as there are bytes above ASCII, no such byte lies outside them.
-  if (counts.highBytes != counts.covered || counts.breaks != 2 * lines.size()) return false;
+  // Each run's sequences are checked to be characters; a line break anywhere else than at the
+  // end of a line would be one too many.
+  if (breaks != 2 * lines.size()) return false;
   std::vector<Encoded> encoded;
   if (!EncodeDistinct(characters->keys(), encoded)) return false;
   for (const Hole* hole = holes.get(); hole != holesEnd; ++hole) {
-    const Encoded& character = encoded[hole->number];
+    const Encoded& character =
+        encoded[hole->character & ((1u << DistinctCharacters::kLengthShift) - 1)];
     if (character.length == 2) {
       std::memcpy(start + hole->at, character.bytes, 2);
     } else {
