@@ -21,6 +21,7 @@
 
 #include "calc/errors.h"
 #include "cli/batch_record.h"
+#include "cli/command_line.h"
 
 namespace korvanel {
 
@@ -232,14 +233,8 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   app.add_flag("--full", full, "add every key of the --json object to each record");
   app.add_option("--tables", tablesFolder,
                  "folder of at.txt and huku.txt (default: beside the program)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return kOk;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "korvanel-cli batch: " << e.what() << " (see --help)\n";
-    return kUsage;
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli batch")) {
+    return *stop;
   }
 
   DesignTables tables;

@@ -19,6 +19,7 @@
 #include "calc/version.h"
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
+#include "cli/command_line.h"
 #include "cli/json_report.h"
 #include "cli/pdf_output.h"
 #include "cli/search_command.h"
@@ -38,33 +39,6 @@ enum ExitStatus {
   kUsage = 64,
   kInternal = 70,
 };
-
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return korvanel::ProgramFolder(self);
-  return korvanel::ProgramFolder(std::filesystem::absolute(argv0, error));
-}
-
-// "--name=" with nothing after the "=" becomes "--name" and an empty text, which the option
-// takes as its value; left as it is, the parser would take the next argument instead.
-std::vector<std::string> SplitEmptyValues(int argc, char** argv,
-                                          const std::set<std::string>& valueOptions) {
-  std::vector<std::string> args;
-  bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--") options = false;
-    if (options && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
-        arg.find('=') == arg.size() - 1 && valueOptions.count(arg.substr(0, arg.size() - 1))) {
-      args.push_back(arg.substr(0, arg.size() - 1));
-      args.emplace_back();
-    } else {
-      args.push_back(arg);
-    }
-  }
-  return args;
-}
 
 // Writes to standard output; false when it could not take the text (a full disk, a closed pipe).
 bool Print(const std::string& text) {
@@ -88,12 +62,10 @@ int main(int argc, char** argv) {
     return korvanel::SearchCommand(argc - 1, argv + 1, argv[0]);
   }
   if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
-    return korvanel::RunBatchCommand(
-        argc - 1, argv + 1, [argv](const std::filesystem::path& folder) {
-          return korvanel::LoadDesignTables(folder.empty()
-                                                ? korvanel::TableFolders(ExecutableFolder(argv[0]))
-                                                : std::vector<std::filesystem::path>{folder});
-        });
+    return korvanel::RunBatchCommand(argc - 1, argv + 1,
+                                     [argv](const std::filesystem::path& folder) {
+                                       return korvanel::LoadProgramTables(folder, argv[0]);
+                                     });
   }
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
@@ -118,11 +90,9 @@ int main(int argc, char** argv) {
       {"--mu", "me_myu", "base friction coefficient"},
   };
   std::map<std::string, std::optional<std::string>> given;
-  std::set<std::string> valueOptions = {"--tables", "--output"};
   for (const BoxOption& option : boxOptions) {
     app.add_option(option.option, given[option.box],
                    std::string(option.help) + "; the text the box would hold");
-    valueOptions.insert(option.option);
   }
   std::string tablesFolder;
   std::string outputFile;
@@ -138,18 +108,9 @@ int main(int argc, char** argv) {
   app.add_flag("--version", version, "print the program's version");
   korvanel::DocumentOptions documents;
   korvanel::AddDocumentOptions(app, documents);
-  valueOptions.insert({"--pdf", "--svg", "--title"});
 
-  try {
-    std::vector<std::string> args = SplitEmptyValues(argc, argv, valueOptions);
-    std::reverse(args.begin(), args.end());  // the parser takes them from the back
-    app.parse(args);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return kOk;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "korvanel-cli: " << e.what() << " (see --help)\n";
-    return kUsage;
+  if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv, "korvanel-cli")) {
+    return *stop;
   }
   if (version) {
     if (!Print("korvanel-cli " KORVANEL_VERSION "\n")) {
@@ -174,9 +135,7 @@ int main(int argc, char** argv) {
 
   korvanel::DesignTables tables;
   try {
-    tables = korvanel::LoadDesignTables(tablesFolder.empty()
-                                            ? korvanel::TableFolders(ExecutableFolder(argv[0]))
-                                            : std::vector<std::filesystem::path>{tablesFolder});
+    tables = korvanel::LoadProgramTables(tablesFolder, argv[0]);
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "calc/errors.h"
+#include "cli/command_line.h"
 #include "cli/json_tree.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
@@ -43,13 +44,6 @@ enum ExitStatus {
 // The options of the thirteen boxes in the order of an input file.
 constexpr std::array<const char*, 13> kOptionOrder = {
     "hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"};
-
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return ProgramFolder(self);
-  return ProgramFolder(std::filesystem::absolute(argv0, error));
-}
 
 std::string Fixed(long double x, int decimals) {
   char buffer[64];
@@ -339,14 +333,8 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
   app.add_option("--tables", tablesFolder,
                  "folder of at.txt and huku.txt (default: beside the program)");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return kPassed;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "korvanel-cli search: " << e.what() << " (see --help)\n";
-    return kUsage;
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli search")) {
+    return *stop;
   }
 
   SearchSpec spec;
@@ -375,9 +363,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
 
   DesignTables tables;
   try {
-    tables =
-        LoadDesignTables(tablesFolder.empty() ? TableFolders(ExecutableFolder(programPath))
-                                              : std::vector<std::filesystem::path>{tablesFolder});
+    tables = LoadProgramTables(tablesFolder, programPath);
   } catch (const TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) Print(JsonText(Json{{"error", e.what()}}) + "\n");

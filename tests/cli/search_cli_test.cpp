@@ -211,6 +211,15 @@ TEST(SearchCliTest, JsonWhenNoWallPasses) {
   EXPECT_EQ(j["mostFailed"]["limit"].get<long double>(), 1.5L);
 }
 
+TEST(SearchCliTest, AnEmptyTextAfterTheEqualsSignIsTheBoxsText) {
+  // "--mu=" is the empty text, not a name for the next argument.
+  const RunResult run = RunSearchCli(With(kSmallGrid, {"--json", "--mu=", "--c=5"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Json j = ParseJson(run);
+  EXPECT_EQ(j["best"]["mu"], "");
+  EXPECT_EQ(j["best"]["c"], "5");
+}
+
 TEST(SearchCliTest, TheOutputIsTheSameForAnyNumberOfWorkers) {
   const RunResult one = RunSearchCli(With(kSmallGrid, {"--jobs", "1", "--top", "10"}));
   const RunResult many = RunSearchCli(With(kSmallGrid, {"--jobs", "7", "--top", "10"}));

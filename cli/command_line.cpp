@@ -1,0 +1,75 @@
+// The program's folder, its tables, and the arguments read the same way by every command.
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+#include <vector>
+
+namespace korvanel {
+
+namespace {
+
+constexpr int kUsage = 64;
+
+// The long names ("--mu") of the options of `app` that take a value.
+std::set<std::string> ValueOptions(const CLI::App& app) {
+  std::set<std::string> names;
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->get_type_size() == 0) continue;  // a flag
+    for (const std::string& name : option->get_lnames()) names.insert("--" + name);
+  }
+  return names;
+}
+
+// "--name=" with nothing after the "=" becomes "--name" and an empty text, which the option
+// takes as its value; left as it is, the parser would take the next argument instead.
+std::vector<std::string> SplitEmptyValues(int argc, char** argv,
+                                          const std::set<std::string>& valueOptions) {
+  std::vector<std::string> args;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") options = false;
+    if (options && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
+        arg.find('=') == arg.size() - 1 && valueOptions.count(arg.substr(0, arg.size() - 1))) {
+      args.push_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.push_back(arg);
+    }
+  }
+  return args;
+}
+
+}  // namespace
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return ProgramFolder(self);
+  return ProgramFolder(std::filesystem::absolute(argv0, error));
+}
+
+DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0) {
+  return LoadDesignTables(folder.empty() ? TableFolders(ExecutableFolder(argv0))
+                                         : std::vector<std::filesystem::path>{folder});
+}
+
+std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv,
+                                  const std::string& command) {
+  try {
+    std::vector<std::string> args = SplitEmptyValues(argc, argv, ValueOptions(app));
+    std::reverse(args.begin(), args.end());  // the parser takes them from the back
+    app.parse(args);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << command << ": " << e.what() << " (see --help)\n";
+    return kUsage;
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvanel

@@ -1,0 +1,25 @@
+// What every command of korvanel-cli shares: the program's tables and the reading of arguments.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+/// The folder of the running program (through /proc/self/exe, else from argv[0]).
+std::filesystem::path ExecutableFolder(const char* argv0);
+
+/// The design tables from `folder` alone when it is given, else each file beside the program
+/// and then in ../share/korvanel. Raises TableError as LoadDesignTables does.
+DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0);
+
+/// Parses argv[1…] into `app`; "--name=" with nothing after the "=" is the empty text for an
+/// option that takes a value. The exit status when the command is to stop: 0 after printing the
+/// help, 64 after printing a usage error that names `command`.
+std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv, const std::string& command);
+
+}  // namespace korvanel
