@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_folder.h"
@@ -56,6 +58,7 @@ struct RunOptions {
   std::optional<std::string> stdoutFile;  // standard output goes there instead of being kept
   bool stdoutPipe = false;                // standard output is kept through a pipe
   std::optional<uid_t> user;              // root runs the program as this user and group
+  std::optional<std::chrono::milliseconds> interruptAfter;  // SIGINT once this time has passed
 };
 
 inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
@@ -105,6 +108,10 @@ inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   ::close(errFd);
   ::close(inFd);
   if (pid < 0) throw std::runtime_error("fork failed");
+  if (options.interruptAfter) {
+    std::this_thread::sleep_for(*options.interruptAfter);
+    ::kill(pid, SIGINT);
+  }
   std::string piped;
   if (options.stdoutPipe) {
     char buffer[4096];

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/cli_process.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
 #include "temp_folder.h"
@@ -24,62 +25,18 @@ namespace korvanel {
 namespace {
 
 namespace fs = std::filesystem;
-using Args = std::vector<std::string>;
 // Numbers read back as the 80-bit values they were written from.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, long double>;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-struct RunResult {
-  int status = -1;  // the exit status, or 128 + the signal that ended the process
-  std::string out;
-  std::string err;
-};
-
 // Runs `korvanel-cli search ARGS`; with `interruptAfter`, sends SIGINT once that time has passed.
 RunResult RunSearchCli(const Args& args,
                        std::optional<std::chrono::milliseconds> interruptAfter = std::nullopt) {
-  TempFolder streams;
-  const std::string outPath = (streams / "stdout").string();
-  const std::string errPath = (streams / "stderr").string();
-  std::vector<std::string> argvText = {KORVANEL_CLI, "search"};
-  argvText.insert(argvText.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& text : argvText) argv.push_back(text.data());
-  argv.push_back(nullptr);
-  const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int inFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  if (outFd < 0 || errFd < 0 || inFd < 0) throw std::runtime_error("cannot open the stream files");
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::dup2(inFd, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(126);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(outFd);
-  ::close(errFd);
-  ::close(inFd);
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (interruptAfter) {
-    std::this_thread::sleep_for(*interruptAfter);
-    ::kill(pid, SIGINT);
-  }
-  int wstatus = 0;
-  while (::waitpid(pid, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
-  }
-  RunResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  result.out = ReadBytes(outPath);
-  result.err = ReadBytes(errPath);
-  return result;
+  Args all = {"search"};
+  all.insert(all.end(), args.begin(), args.end());
+  RunOptions options;
+  options.interruptAfter = interruptAfter;
+  return RunCli(all, options);
 }
 
 Json ParseJson(const RunResult& run) {
