@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string, std::less<>> boxTexts;
   if (!inputsFile.empty()) {
     try {
-      boxTexts = korvanel::LoadInputFile(inputsFile).boxes;
+      const korvanel::InputRecord record = korvanel::LoadInputFile(inputsFile);
+      boxTexts = record.boxes;
+      if (record.title) documents.inputTitle = *record.title;
     } catch (const korvanel::InputFileError& e) {
       std::cerr << e.what() << '\n';
       return kFileError;

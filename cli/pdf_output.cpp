@@ -62,7 +62,7 @@ bool WriteDocuments(const DocumentOptions& options, const CalcResult& result,
     return false;
   }
 
-  ReportDocument document{result, lines, {}, tableFiles};
+  ReportDocument document{result, lines, options.inputTitle, tableFiles};
   for (const std::string& option : options.titles) {
     SetTitleField(document.title, TitleKey(option), option.substr(option.find('=') + 1));
   }

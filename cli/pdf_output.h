@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/report/summary.h"
 #include "calc/result.h"
 
 namespace korvanel {
@@ -14,6 +15,7 @@ struct DocumentOptions {
   std::string pdfFile;
   std::string svgFile;
   std::vector<std::string> titles;  ///< KEY=TEXT, in the order given
+  TitleBlock inputTitle;            ///< the input file's title block, which --title overrides
 
   bool Wanted() const { return !pdfFile.empty() || !svgFile.empty(); }
 };

@@ -239,6 +239,23 @@ TEST(CliPdfTest, TitleBlock) {
   }
 }
 
+TEST(CliPdfTest, TitleBlockOfTheInputFile) {
+  TempFolder folder;
+  const fs::path pdf = folder / "a.pdf";
+  std::ofstream(folder / "w.json")
+      << R"({"l1": "0", "title": {"project": "県道２号", "wall": "Ｗ－９", "engineer": "", )"
+      << R"("date": "2026年12月22日"}})";
+  // A --title given as well wins over the file's field.
+  const Outcome run = RunCli({"--inputs", (folder / "w.json").string(), "--pdf", pdf.string(),
+                              "--title", "date=2027年1月5日"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string summary = Squeezed(Pages(pdf).at(0));
+  for (const char* text : {"工事名県道２号", "擁壁名Ｗ－９", "日付2027年1月5日"}) {
+    EXPECT_NE(summary.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(summary.find("設計者"), std::string::npos);
+}
+
 TEST(CliPdfTest, UsageErrors) {
   TempFolder folder;
   const fs::path pdf = folder / "a.pdf";
