@@ -3,6 +3,8 @@
 #include "records/input_record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -13,12 +15,16 @@ namespace korvanel {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// The parser's own type reads each number as an extended value, so that every literal a box
+// could read (up to about 1e4932, far beyond a double) hands over its text.
+using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                      std::int64_t, std::uint64_t, long double>;
 
 const char* const kTitleFields[] = {"project", "wall", "engineer", "date"};
 
 // Builds the record from the parser's events. Values inside "id" and "title" are collected as a
 // tree; every other value must be a string or a number directly under the top object.
-class RecordBuilder : public nlohmann::json_sax<Json> {
+class RecordBuilder : public nlohmann::json_sax<ReadJson> {
  public:
   RecordBuilder(InputRecord& record, RecordKeys keys) : record_(record), keys_(keys) {}
 
@@ -33,7 +39,12 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
     return Scalar(value, &text);
   }
   bool number_float(number_float_t value, const string_t& text) override {
-    return Scalar(value, &text);
+    // An id is echoed as a double, which would turn one beyond its range into null.
+    const auto echoed = static_cast<double>(value);
+    if (!std::isfinite(echoed) && key_ == "id" && keys_.id) {
+      return Fail("キー \"id\" の数値 " + text + " は大きすぎます");
+    }
+    return Scalar(echoed, &text);
   }
   bool string(string_t& value) override { return Scalar(value, &value); }
   bool binary(binary_t&) override { return Fail("JSONの値として読めません"); }
@@ -55,10 +66,14 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception&) override {
-    if (error_.empty()) error_ = "JSONとして読めません（" + std::to_string(position) + "文字目）";
-    return false;
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& error) override {
+    constexpr int kNumberOverflow = 406;
+    if (error.id == kNumberOverflow) {
+      return Fail("数値 " + token + " は大きすぎて読めません（" + std::to_string(position) +
+                  "文字目）");
+    }
+    return Fail("JSONとして読めません（" + std::to_string(position) + "文字目）");
   }
 
   const std::string& error() const { return error_; }
@@ -170,8 +185,8 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
 InputRecord ParseJsonRecord(std::string_view text, RecordKeys keys) {
   InputRecord record;
   RecordBuilder builder(record, keys);
-  const bool ok =
-      Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true, false);
+  const bool ok = ReadJson::sax_parse(text.begin(), text.end(), &builder,
+                                      ReadJson::input_format_t::json, true, false);
   if (!ok) {
     throw RecordError(builder.error().empty() ? "JSONとして読めません" : builder.error());
   }

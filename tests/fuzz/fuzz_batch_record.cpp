@@ -3,9 +3,11 @@
 // same line a second time.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/batch_record.h"
 #include "fuzz_check.h"
@@ -28,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   korvanel::WriteBatchRecord(2, input, header, korvanel::ShippedTables(), true, first);
   FuzzCheck(!first.empty() && first.back() == '\n' && first.find('\n') == first.size() - 1,
             "a record gave other than one line");
-  const nlohmann::json object = nlohmann::json::parse(first, nullptr, false);
+  // The line holds extended values, as read from the texts, which a double cannot always hold.
+  using ExtendedJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
+                                            std::uint64_t, long double>;
+  const ExtendedJson object = ExtendedJson::parse(first, nullptr, false);
   FuzzCheck(object.is_object(), "a record's line is not a JSON object");
   FuzzCheck(object["record"] == 2, "the record's line number changed");
   const std::string status = object.value("status", "");

@@ -38,6 +38,15 @@ TEST(JsonRecordTest, ValuesAndErrors) {
       {R"({"hd":"1","hd":"2"})", {}, nullptr, "キー \"hd\" が重複しています"},
       {R"({"title":{"wall":"W1"}})", {}, nullptr, "不明なキー \"title\""},
       {R"({} {})", {}, nullptr, "JSONとして読めません（4文字目）"},
+      // Literals beyond a double are read as far as the extended type reaches.
+      {R"({"hd":1e400,"l1":-2e-5000})",
+       {{"me_hd", "1e400"}, {"me_l1", "-2e-5000"}},
+       nullptr,
+       nullptr},
+      {R"({"id":[1e308]})", {}, "[1e+308]", nullptr},
+      {R"({"hd":1e5000})", {}, nullptr, "数値 1e5000 は大きすぎて読めません（12文字目）"},
+      {R"({"id":1e400})", {}, nullptr, "キー \"id\" の数値 1e400 は大きすぎます"},
+      {R"({"id":{"a":[-1e309]}})", {}, nullptr, "キー \"id\" の数値 -1e309 は大きすぎます"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
