@@ -87,6 +87,11 @@ bool LabelLayout::Free(const Box& box) const {
 
 Box LabelLayout::Place(Point at, Side side, long double width, long double boxHeight) {
   const Box wanted = Wanted(at, side, width, boxHeight);
+  // The wanted place costs nothing and every move costs more, so it is tried first on its own.
+  if (Free(wanted)) {
+    placed_.push_back(wanted);
+    return wanted;
+  }
   // Moving away from what the text names costs less than moving across or towards it.
   long double outX = 0.0L, outY = 0.0L;
   switch (side) {
