@@ -104,7 +104,7 @@ void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
     ++column;
   }
 
-  const SearchSpec defaults = DefaultSearchSpec(boxes);
+  const SearchRequest defaults = DefaultSearchRequest(boxes);
   const SearchRange* defaultRanges[4] = {&defaults.l1, &defaults.l2, &defaults.t2, &defaults.t3};
   auto* grid =
       new QGroupBox(QStringLiteral("探索する寸法（mm：最小:最大:刻み、または一つの値）"), this);
@@ -201,19 +201,21 @@ void DesignSearchDialog::SetRunning(bool running) {
 
 void DesignSearchDialog::StartSearch() {
   if (worker_ != nullptr) return;
-  SearchSpec spec;
-  spec.fixed = boxes_;
-  spec.scope = supplementary_->isChecked() ? VerdictScope::Everything : VerdictScope::ReportChecks;
-  spec.objective = objective_->currentIndex() == 1 ? SearchObjective::Width : SearchObjective::Area;
-  spec.top = kShownWalls;
-  scope_ = spec.scope;
-  SearchRange* fields[4] = {&spec.l1, &spec.l2, &spec.t2, &spec.t3};
+  SearchRequest request;
+  request.fixed = boxes_;
+  request.scope =
+      supplementary_->isChecked() ? VerdictScope::Everything : VerdictScope::ReportChecks;
+  request.objective =
+      objective_->currentIndex() == 1 ? SearchObjective::Width : SearchObjective::Area;
+  request.top = kShownWalls;
+  scope_ = request.scope;
+  SearchRange* fields[4] = {&request.l1, &request.l2, &request.t2, &request.t3};
   try {
     for (std::size_t i = 0; i < ranges_.size(); ++i) {
       *fields[i] =
           ParseSearchRange(ranges_[i]->text().trimmed().toStdString(), kSearchedOptions[i]);
     }
-    CheckSearchSpec(spec);
+    CheckSearchRequest(request);
   } catch (const SearchError& error) {
     status_->setText(QStringLiteral("探索できません：") + QString::fromUtf8(error.what()));
     return;
@@ -225,7 +227,7 @@ void DesignSearchDialog::StartSearch() {
   cancel_ = false;
   SetRunning(true);
 
-  worker_ = QThread::create([this, spec] {
+  worker_ = QThread::create([this, request] {
     QElapsedTimer timer;
     timer.start();
     SearchControl control;
@@ -237,7 +239,7 @@ void DesignSearchDialog::StartSearch() {
     auto result = std::make_shared<SearchResult>();
     std::optional<QString> failure;
     try {
-      *result = RunSearch(spec, tables_, control);
+      *result = RunSearch(request, tables_, control);
     } catch (const std::exception& error) {
       failure = QString::fromUtf8(error.what());
     }

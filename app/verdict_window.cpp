@@ -66,10 +66,10 @@ QString Fixed(Real value, int decimals) {
   return QString::fromStdString(FormatFixed(value, 0, decimals));
 }
 
-void FillRow(QTableWidget& table, int row, const VerdictRow& spec, const Verdicts& verdicts,
+void FillRow(QTableWidget& table, int row, const VerdictRow& verdictRow, const Verdicts& verdicts,
              const CalcResult& result) {
-  const Verdict& verdict = verdicts.*spec.member;
-  Cell(table, row, 0)->setText(QString::fromUtf8(spec.name));
+  const Verdict& verdict = verdicts.*verdictRow.member;
+  Cell(table, row, 0)->setText(QString::fromUtf8(verdictRow.name));
   QTableWidgetItem* value = Cell(table, row, 1);
   QTableWidgetItem* limit = Cell(table, row, 2);
   QTableWidgetItem* judgement = Cell(table, row, 3);
@@ -78,8 +78,9 @@ void FillRow(QTableWidget& table, int row, const VerdictRow& spec, const Verdict
   judgement->setFont(bold);
   if (!verdict.ok) {
     // A slab part the wall lacks once the run is complete; otherwise the run did not get there.
-    const bool lacking = result.state.progress == RunProgress::Done &&
-                         (spec.member == &Verdicts::heel || spec.member == &Verdicts::toe);
+    const bool lacking =
+        result.state.progress == RunProgress::Done &&
+        (verdictRow.member == &Verdicts::heel || verdictRow.member == &Verdicts::toe);
     value->setText(QStringLiteral("—"));
     limit->setText(QStringLiteral("—"));
     judgement->setText(lacking ? QStringLiteral("部位なし") : QStringLiteral("未計算"));
@@ -87,11 +88,12 @@ void FillRow(QTableWidget& table, int row, const VerdictRow& spec, const Verdict
     judgement->setBackground(QBrush());
     return;
   }
-  const bool outside = spec.member == &Verdicts::bearingUnclamped && result.state.supplementary &&
-                       result.state.supplementary->outsideBase;
+  const bool outside = verdictRow.member == &Verdicts::bearingUnclamped &&
+                       result.state.supplementary && result.state.supplementary->outsideBase;
   value->setText(outside ? QStringLiteral("合力が基礎外")
-                         : Fixed(verdict.value, spec.valueDecimals));
-  limit->setText(QString::fromUtf8(spec.relation) + ' ' + Fixed(verdict.limit, spec.limitDecimals));
+                         : Fixed(verdict.value, verdictRow.valueDecimals));
+  limit->setText(QString::fromUtf8(verdictRow.relation) + ' ' +
+                 Fixed(verdict.limit, verdictRow.limitDecimals));
   judgement->setText(*verdict.ok ? QStringLiteral("OK") : QStringLiteral("NG"));
   judgement->setForeground(*verdict.ok ? kOkColour : kNgColour);
   judgement->setBackground(*verdict.ok ? kOkBackground : kNgBackground);
@@ -182,9 +184,11 @@ void VerdictWindow::ShowRun(const BoxTexts& texts, const CalcResult& result) {
 void VerdictWindow::ShowVerdicts(const CalcResult& result) {
   const Verdicts verdicts = JudgeVerdicts(result);
   int row = 0;
-  for (const VerdictRow& spec : kReportRows) FillRow(*table_, row++, spec, verdicts, result);
+  for (const VerdictRow& verdictRow : kReportRows)
+    FillRow(*table_, row++, verdictRow, verdicts, result);
   ++row;  // the heading of the checks beyond the report
-  for (const VerdictRow& spec : kBeyondRows) FillRow(*table_, row++, spec, verdicts, result);
+  for (const VerdictRow& verdictRow : kBeyondRows)
+    FillRow(*table_, row++, verdictRow, verdicts, result);
 
   QString summary;
   bool good = false;

@@ -14,13 +14,13 @@ const korvanel::DesignTables& Tables() {
 
 // The default grid over the start-up boxes: about 7 × 10⁶ candidates.
 void DefaultGrid(benchmark::State& state) {
-  const korvanel::SearchSpec spec = korvanel::DefaultSearchSpec({});
+  const korvanel::SearchRequest request = korvanel::DefaultSearchRequest({});
   korvanel::SearchControl control;
   control.jobs = static_cast<unsigned>(state.range(0));
   std::uint64_t candidates = 0;
   std::uint64_t passing = 0;
   for (auto _ : state) {
-    const korvanel::SearchResult result = korvanel::RunSearch(spec, Tables(), control);
+    const korvanel::SearchResult result = korvanel::RunSearch(request, Tables(), control);
     candidates += result.candidates;
     passing = result.passing;
   }

@@ -337,25 +337,25 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     return *stop;
   }
 
-  SearchSpec spec;
+  SearchRequest request;
   try {
     BoxTexts fixed;
     for (const auto& [option, text] : fixedTexts) {
       if (text) fixed[std::string(BoxOfOption(option)->name)] = *text;
     }
-    spec = DefaultSearchSpec(fixed);
+    request = DefaultSearchRequest(fixed);
     for (const char* option : kSearchedOptions) {
       if (!ranges[option]) continue;
       const SearchRange range = ParseSearchRange(*ranges[option], option);
-      if (std::string_view(option) == "l1") spec.l1 = range;
-      if (std::string_view(option) == "l2") spec.l2 = range;
-      if (std::string_view(option) == "t2") spec.t2 = range;
-      if (std::string_view(option) == "t3") spec.t3 = range;
+      if (std::string_view(option) == "l1") request.l1 = range;
+      if (std::string_view(option) == "l2") request.l2 = range;
+      if (std::string_view(option) == "t2") request.t2 = range;
+      if (std::string_view(option) == "t3") request.t3 = range;
     }
-    spec.scope = reportChecks ? VerdictScope::ReportChecks : VerdictScope::Everything;
-    spec.objective = objective == "width" ? SearchObjective::Width : SearchObjective::Area;
-    spec.top = top;
-    CheckSearchSpec(spec);
+    request.scope = reportChecks ? VerdictScope::ReportChecks : VerdictScope::Everything;
+    request.objective = objective == "width" ? SearchObjective::Width : SearchObjective::Area;
+    request.top = top;
+    CheckSearchRequest(request);
   } catch (const SearchError& e) {
     std::cerr << "korvanel-cli search: " << e.what() << " (see --help)\n";
     return kUsage;
@@ -379,7 +379,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     if (::isatty(STDERR_FILENO)) {
       control.progress = [&progress](const SearchProgress& p) { progress.Show(p); };
     }
-    result = RunSearch(spec, tables, control);
+    result = RunSearch(request, tables, control);
     progress.Clear();
   } catch (const std::exception& e) {
     std::cerr << "korvanel-cli search: internal error: " << e.what() << '\n';
@@ -415,7 +415,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
 
   std::string out;
   if (json) {
-    out = JsonText(ResultJson(result, spec.objective, top)) + "\n";
+    out = JsonText(ResultJson(result, request.objective, top)) + "\n";
   } else {
     out = Count(result.candidates) + " candidates, " +
           (result.cancelled ? Count(result.tried) + " tried, " : std::string()) +

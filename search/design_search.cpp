@@ -42,8 +42,8 @@ class BestList {
 
 // What one worker found.
 struct WorkerResult {
-  explicit WorkerResult(const SearchSpec& spec)
-      : best(std::max<std::size_t>(spec.top, 1), spec.objective) {}
+  explicit WorkerResult(const SearchRequest& request)
+      : best(std::max<std::size_t>(request.top, 1), request.objective) {}
   BestList best;
   std::array<CheckTally, kSearchCheckCount> tally{};
   std::uint64_t passing = 0;
@@ -67,9 +67,9 @@ bool Cancelled(const SearchControl& control, const SharedProgress& shared) {
          (control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed));
 }
 
-void Work(const SearchPlan& plan, const SearchSpec& spec, const DesignTables& tables,
+void Work(const SearchPlan& plan, const SearchRequest& request, const DesignTables& tables,
           const SearchControl& control, SharedProgress& shared, WorkerResult& out) {
-  CandidateEvaluator evaluator(plan, tables, spec.scope);
+  CandidateEvaluator evaluator(plan, tables, request.scope);
   const std::size_t n1 = plan.l1.size(), n3 = plan.t3.size(), n4 = plan.l2.size();
   const std::uint64_t rows = static_cast<std::uint64_t>(plan.t2.size()) * n1 * n4;
   while (!Cancelled(control, shared)) {
@@ -91,7 +91,7 @@ void Work(const SearchPlan& plan, const SearchSpec& spec, const DesignTables& ta
     if (passing > 0 && control.progress) {
       const SearchCandidate& mine = out.best.Candidates().front();
       std::lock_guard lock(shared.mutex);
-      if (!shared.best || Better(mine, *shared.best, spec.objective)) shared.best = mine;
+      if (!shared.best || Better(mine, *shared.best, request.objective)) shared.best = mine;
     }
   }
   out.tally = evaluator.Tally();
@@ -114,9 +114,9 @@ SearchCheck SearchResult::MostFailed() const {
   return static_cast<SearchCheck>(most);
 }
 
-SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
+SearchResult RunSearch(const SearchRequest& request, const DesignTables& tables,
                        const SearchControl& control) {
-  const SearchPlan plan = BuildSearchPlan(spec, tables);
+  const SearchPlan plan = BuildSearchPlan(request, tables);
   const std::uint64_t rows =
       static_cast<std::uint64_t>(plan.t2.size()) * plan.l1.size() * plan.l2.size();
   SearchResult result;
@@ -125,13 +125,13 @@ SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
   unsigned jobs = control.jobs != 0 ? control.jobs : std::thread::hardware_concurrency();
   jobs = static_cast<unsigned>(std::clamp<std::uint64_t>(jobs, 1, rows));
   SharedProgress shared;
-  std::vector<WorkerResult> found(jobs, WorkerResult(spec));
+  std::vector<WorkerResult> found(jobs, WorkerResult(request));
   std::vector<std::thread> workers;
   shared.running = jobs;
   for (unsigned j = 0; j < jobs; ++j) {
     workers.emplace_back([&, j] {
       try {
-        Work(plan, spec, tables, control, shared, found[j]);
+        Work(plan, request, tables, control, shared, found[j]);
       } catch (...) {
         std::lock_guard lock(shared.mutex);
         if (!shared.error) shared.error = std::current_exception();
@@ -168,7 +168,7 @@ SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
   for (std::thread& worker : workers) worker.join();
   if (shared.error) std::rethrow_exception(shared.error);
 
-  BestList best(std::max<std::size_t>(spec.top, 1), spec.objective);
+  BestList best(std::max<std::size_t>(request.top, 1), request.objective);
   for (const WorkerResult& worker : found) {
     for (const SearchCandidate& c : worker.best.Candidates()) best.Offer(c);
     MergeTally(result.tally, worker.tally);
@@ -185,9 +185,9 @@ SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
   // The walls shown are judged once more by the full run, so what is shown is the report's own.
   CalcResult run;
   for (const SearchCandidate& c : best.Candidates()) {
-    RankedWall wall{c, CandidateTexts(spec, c), {}};
+    RankedWall wall{c, CandidateTexts(request, c), {}};
     Compute(wall.texts, tables, run);
-    wall.verdicts = JudgeVerdicts(run, spec.scope);
+    wall.verdicts = JudgeVerdicts(run, request.scope);
     result.top.push_back(std::move(wall));
   }
   return result;

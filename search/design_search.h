@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/verdicts.h"
-#include "search/search_spec.h"
+#include "search/search_request.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
@@ -78,8 +78,8 @@ struct SearchControl {
   std::chrono::milliseconds interval{200};
 };
 
-/// Checks the search (CheckSearchSpec) and runs it over the tables.
-SearchResult RunSearch(const SearchSpec& spec, const DesignTables& tables,
+/// Checks the search (CheckSearchRequest) and runs it over the tables.
+SearchResult RunSearch(const SearchRequest& request, const DesignTables& tables,
                        const SearchControl& control = {});
 
 }  // namespace korvanel

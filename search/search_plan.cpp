@@ -215,15 +215,15 @@ SearchCandidate SearchPlan::Candidate(std::size_t i3, std::size_t i2, std::size_
   return c;
 }
 
-SearchPlan BuildSearchPlan(const SearchSpec& spec, const DesignTables& tables) {
-  CheckSearchSpec(spec);
+SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tables) {
+  CheckSearchRequest(request);
   SearchPlan plan;
-  plan.l1 = spec.l1.Values();
-  plan.l2 = spec.l2.Values();
-  plan.t2 = spec.t2.Values();
-  plan.t3 = spec.t3.Values();
+  plan.l1 = request.l1.Values();
+  plan.l2 = request.l2.Values();
+  plan.t2 = request.t2.Values();
+  plan.t3 = request.t3.Values();
   const BoxTexts texts =
-      CandidateTexts(spec, {plan.l1[0], plan.l2[0], plan.t2[0], plan.t3[0], 0, 0});
+      CandidateTexts(request, {plan.l1[0], plan.l2[0], plan.t2[0], plan.t3[0], 0, 0});
   ReadInputs(texts, plan.base);
   plan.L1 = Metres(texts, "l1", plan.l1, &CalcState::L1);
   plan.L2 = Metres(texts, "l2", plan.l2, &CalcState::L2);

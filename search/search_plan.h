@@ -96,7 +96,7 @@ struct SearchPlan {
   SearchCandidate Candidate(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4) const;
 };
 
-/// Checks the search (CheckSearchSpec) and computes its plan over the tables.
-SearchPlan BuildSearchPlan(const SearchSpec& spec, const DesignTables& tables);
+/// Checks the search (CheckSearchRequest) and computes its plan over the tables.
+SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tables);
 
 }  // namespace korvanel

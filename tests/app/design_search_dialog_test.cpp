@@ -46,14 +46,14 @@ void Click(const DesignSearchDialog& dialog, const char* name) {
   QTest::mouseClick(Child<QPushButton>(dialog, name), Qt::LeftButton);
 }
 
-korvanel::SearchSpec SpecOf(const BoxTexts& boxes, const QStringList& ranges) {
-  korvanel::SearchSpec spec = korvanel::DefaultSearchSpec(boxes);
-  spec.l1 = korvanel::ParseSearchRange(ranges[0].toStdString(), "l1");
-  spec.l2 = korvanel::ParseSearchRange(ranges[1].toStdString(), "l2");
-  spec.t2 = korvanel::ParseSearchRange(ranges[2].toStdString(), "t2");
-  spec.t3 = korvanel::ParseSearchRange(ranges[3].toStdString(), "t3");
-  spec.top = DesignSearchDialog::kShownWalls;
-  return spec;
+korvanel::SearchRequest RequestOf(const BoxTexts& boxes, const QStringList& ranges) {
+  korvanel::SearchRequest request = korvanel::DefaultSearchRequest(boxes);
+  request.l1 = korvanel::ParseSearchRange(ranges[0].toStdString(), "l1");
+  request.l2 = korvanel::ParseSearchRange(ranges[1].toStdString(), "l2");
+  request.t2 = korvanel::ParseSearchRange(ranges[2].toStdString(), "t2");
+  request.t3 = korvanel::ParseSearchRange(ranges[3].toStdString(), "t3");
+  request.top = DesignSearchDialog::kShownWalls;
+  return request;
 }
 
 QString Count(std::uint64_t n) { return QLocale(QLocale::English).toString(qulonglong(n)); }
@@ -100,9 +100,9 @@ void DesignSearchDialogTest::searchesInTheBackgroundAndListsTheBestWalls() {
   QTableWidget* table = Child<QTableWidget>(dialog, "Results");
   QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
 
-  korvanel::SearchSpec spec = SpecOf(boxes, kSmallGrid);
-  spec.objective = korvanel::SearchObjective::Width;
-  const korvanel::SearchResult expected = korvanel::RunSearch(spec, Tables());
+  korvanel::SearchRequest request = RequestOf(boxes, kSmallGrid);
+  request.objective = korvanel::SearchObjective::Width;
+  const korvanel::SearchResult expected = korvanel::RunSearch(request, Tables());
   QCOMPARE(table->rowCount(), static_cast<int>(expected.top.size()));
   QVERIFY(table->rowCount() > 2);
   for (int row = 0; row < table->rowCount(); ++row) {
@@ -143,9 +143,9 @@ void DesignSearchDialogTest::withoutTheSupplementaryChecksMoreWallsPass() {
   QVERIFY(!Child<QCheckBox>(dialog, "Supplementary")->isChecked());
   Click(dialog, "SearchButton");
   QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(dialog, "SearchButton")->isEnabled(), 20000);
-  korvanel::SearchSpec spec = SpecOf(boxes, kSmallGrid);
-  spec.scope = korvanel::VerdictScope::ReportChecks;
-  const korvanel::SearchResult reportOnly = korvanel::RunSearch(spec, Tables());
+  korvanel::SearchRequest request = RequestOf(boxes, kSmallGrid);
+  request.scope = korvanel::VerdictScope::ReportChecks;
+  const korvanel::SearchResult reportOnly = korvanel::RunSearch(request, Tables());
   QVERIFY(reportOnly.passing > 0);
   const QString status = Child<QLabel>(dialog, "Status")->text();
   QVERIFY2(status.contains(QStringLiteral("合格 %1 件").arg(Count(reportOnly.passing))),
@@ -170,7 +170,8 @@ void DesignSearchDialogTest::appliesTheChosenWall() {
   table->selectRow(1);
   Click(dialog, "ApplyButton");
   QCOMPARE(applied.size(), std::size_t{1});
-  const korvanel::SearchResult expected = korvanel::RunSearch(SpecOf(boxes, kSmallGrid), Tables());
+  const korvanel::SearchResult expected =
+      korvanel::RunSearch(RequestOf(boxes, kSmallGrid), Tables());
   QVERIFY(applied[0] == expected.top[1].texts);
   QCOMPARE(applied[0].size(), std::size_t{13});
   QCOMPARE(QString::fromStdString(applied[0].at("me_hd")), QStringLiteral("3500"));

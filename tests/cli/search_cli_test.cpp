@@ -106,13 +106,13 @@ TEST(SearchCliTest, JsonHoldsTheCountsTheWinnerAndTheBestList) {
                                             "objective", "best", "area", "B", "verdicts", "checks",
                                             "top", "mostFailed"}));
 
-  SearchSpec spec = DefaultSearchSpec({{"me_c", "5"}});
-  spec.l1 = ParseSearchRange("0:3000:500", "l1");
-  spec.l2 = ParseSearchRange("0:2000:500", "l2");
-  spec.t2 = ParseSearchRange("250:450:100", "t2");
-  spec.t3 = ParseSearchRange("200:600:200", "t3");
-  spec.top = 3;
-  const SearchResult expected = RunSearch(spec, Tables());
+  SearchRequest request = DefaultSearchRequest({{"me_c", "5"}});
+  request.l1 = ParseSearchRange("0:3000:500", "l1");
+  request.l2 = ParseSearchRange("0:2000:500", "l2");
+  request.t2 = ParseSearchRange("250:450:100", "t2");
+  request.t3 = ParseSearchRange("200:600:200", "t3");
+  request.top = 3;
+  const SearchResult expected = RunSearch(request, Tables());
   EXPECT_EQ(j["candidates"], 315);
   EXPECT_EQ(j["tried"], 315);
   EXPECT_EQ(j["passing"], expected.passing);

@@ -57,15 +57,15 @@ void CompareGrid(const GridCase& grid, Coverage& coverage) {
   SCOPED_TRACE(grid.name);
   const DesignTables tables = LoadDesignTables(
       grid.tablesOf ? GoldenCaseTables(grid.tablesOf) : std::filesystem::path(KORVANEL_DATA_DIR));
-  SearchSpec spec;
-  spec.fixed = grid.fixed;
-  spec.l1 = ParseSearchRange(grid.l1, "l1");
-  spec.l2 = ParseSearchRange(grid.l2, "l2");
-  spec.t2 = ParseSearchRange(grid.t2, "t2");
-  spec.t3 = ParseSearchRange(grid.t3, "t3");
-  spec.scope = grid.scope;
-  const SearchPlan plan = BuildSearchPlan(spec, tables);
-  CandidateEvaluator evaluator(plan, tables, spec.scope);
+  SearchRequest request;
+  request.fixed = grid.fixed;
+  request.l1 = ParseSearchRange(grid.l1, "l1");
+  request.l2 = ParseSearchRange(grid.l2, "l2");
+  request.t2 = ParseSearchRange(grid.t2, "t2");
+  request.t3 = ParseSearchRange(grid.t3, "t3");
+  request.scope = grid.scope;
+  const SearchPlan plan = BuildSearchPlan(request, tables);
+  CandidateEvaluator evaluator(plan, tables, request.scope);
   CalcResult full;
   for (std::size_t i3 = 0; i3 < plan.t3.size(); ++i3) {
     for (std::size_t i2 = 0; i2 < plan.t2.size(); ++i2) {
@@ -73,8 +73,8 @@ void CompareGrid(const GridCase& grid, Coverage& coverage) {
         for (std::size_t i4 = 0; i4 < plan.l2.size(); ++i4) {
           const SearchCandidate c = plan.Candidate(i3, i2, i1, i4);
           const bool passed = evaluator.Evaluate(i3, i2, i1, i4);
-          Compute(CandidateTexts(spec, c), tables, full);
-          const Verdicts v = JudgeVerdicts(full, spec.scope);
+          Compute(CandidateTexts(request, c), tables, full);
+          const Verdicts v = JudgeVerdicts(full, request.scope);
           coverage.Note(full, v);
           const std::string wall = "L1 " + std::to_string(c.l1) + " L2 " + std::to_string(c.l2) +
                                    " t2 " + std::to_string(c.t2) + " t3 " + std::to_string(c.t3);
@@ -212,11 +212,11 @@ TEST(SearchEqualityTest, EveryCandidateAsItsFullRunJudgesIt) {
 // limits of one step more are met by few walls of any grid.
 TEST(SearchPlanTest, TheLimitsOfTheSlabForcesAreTheExactBoundariesOfEachBar) {
   const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
-  SearchSpec spec;
-  spec.l1 = spec.l2 = {1000, 1000, 1};
-  spec.t2 = {300, 300, 1};
-  spec.t3 = {200, 1500, 50};
-  const SearchPlan plan = BuildSearchPlan(spec, tables);
+  SearchRequest request;
+  request.l1 = request.l2 = {1000, 1000, 1};
+  request.t2 = {300, 300, 1};
+  request.t3 = {200, 1500, 50};
+  const SearchPlan plan = BuildSearchPlan(request, tables);
   ASSERT_TRUE(plan.ordinaryBars);
   const auto next = [](Real limit) {
     return Real(std::nearbyint(limit.value() * 100.0L) + 1.0L) / 100.0L;

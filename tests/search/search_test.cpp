@@ -16,14 +16,15 @@ const DesignTables& Tables() {
   return tables;
 }
 
-SearchSpec Spec(BoxTexts fixed, const char* l1, const char* l2, const char* t2, const char* t3) {
-  SearchSpec spec;
-  spec.fixed = std::move(fixed);
-  spec.l1 = ParseSearchRange(l1, "l1");
-  spec.l2 = ParseSearchRange(l2, "l2");
-  spec.t2 = ParseSearchRange(t2, "t2");
-  spec.t3 = ParseSearchRange(t3, "t3");
-  return spec;
+SearchRequest Request(BoxTexts fixed, const char* l1, const char* l2, const char* t2,
+                      const char* t3) {
+  SearchRequest request;
+  request.fixed = std::move(fixed);
+  request.l1 = ParseSearchRange(l1, "l1");
+  request.l2 = ParseSearchRange(l2, "l2");
+  request.t2 = ParseSearchRange(t2, "t2");
+  request.t3 = ParseSearchRange(t3, "t3");
+  return request;
 }
 
 // Every grid point through the full run, ranked by the rules written out again here.
@@ -33,27 +34,27 @@ struct BruteForce {
   std::vector<SearchCandidate> ranked;
 };
 
-BruteForce RunBruteForce(const SearchSpec& spec) {
+BruteForce RunBruteForce(const SearchRequest& request) {
   auto text = [&](const char* box, const char* start) {
-    const auto found = spec.fixed.find(box);
-    return std::stoi(found != spec.fixed.end() ? found->second : start);
+    const auto found = request.fixed.find(box);
+    return std::stoi(found != request.fixed.end() ? found->second : start);
   };
   const std::int64_t t1 = text("me_t1", "250");
   const std::int64_t height = text("me_hd", "3000") + text("me_l3", "300");
   BruteForce brute;
   CalcResult run;
-  for (const int l1 : spec.l1.Values()) {
-    for (const int l2 : spec.l2.Values()) {
-      for (const int t2 : spec.t2.Values()) {
-        for (const int t3 : spec.t3.Values()) {
-          BoxTexts texts = spec.fixed;
+  for (const int l1 : request.l1.Values()) {
+    for (const int l2 : request.l2.Values()) {
+      for (const int t2 : request.t2.Values()) {
+        for (const int t3 : request.t3.Values()) {
+          BoxTexts texts = request.fixed;
           texts["me_l1"] = std::to_string(l1);
           texts["me_l2"] = std::to_string(l2);
           texts["me_t2"] = std::to_string(t2);
           texts["me_t3"] = std::to_string(t3);
           Compute(texts, Tables(), run);
           ++brute.candidates;
-          if (JudgeVerdicts(run, spec.scope).all != true) continue;
+          if (JudgeVerdicts(run, request.scope).all != true) continue;
           ++brute.passing;
           const int b = l1 + t2 + l2;
           brute.ranked.push_back(
@@ -62,7 +63,7 @@ BruteForce RunBruteForce(const SearchSpec& spec) {
       }
     }
   }
-  const bool width = spec.objective == SearchObjective::Width;
+  const bool width = request.objective == SearchObjective::Width;
   std::sort(brute.ranked.begin(), brute.ranked.end(), [&](const auto& a, const auto& b) {
     const auto first = [&](const SearchCandidate& c) {
       return width ? std::make_tuple(std::int64_t{c.b}, c.twiceArea)
@@ -76,47 +77,48 @@ BruteForce RunBruteForce(const SearchSpec& spec) {
 
 struct BruteCase {
   const char* name;
-  SearchSpec spec;
+  SearchRequest request;
 };
 
 TEST(SearchTest, SameWinnerCountsAndBestListAsABruteForceForAnyNumberOfWorkers) {
-  SearchSpec width = Spec({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200");
+  SearchRequest width = Request({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200");
   width.objective = SearchObjective::Width;
-  SearchSpec report =
-      Spec({{"me_hd", "4000"}}, "0:4000:400", "0:2000:400", "300:600:150", "300:700:200");
+  SearchRequest report =
+      Request({{"me_hd", "4000"}}, "0:4000:400", "0:2000:400", "300:600:150", "300:700:200");
   report.scope = VerdictScope::ReportChecks;
-  SearchSpec many =
-      Spec({{"me_c", "10"}}, "0:3000:300", "0:2000:250", "250:450:100", "200:600:100");
+  SearchRequest many =
+      Request({{"me_c", "10"}}, "0:3000:300", "0:2000:250", "250:450:100", "200:600:100");
   many.top = 40;
   const BruteCase cases[] = {
-      {"start-up boxes", Spec({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200")},
+      {"start-up boxes", Request({}, "0:3000:250", "0:2000:250", "250:450:100", "200:600:200")},
       {"soft ground and a taller wall",
-       Spec({{"me_fai", "25"}, {"me_hd", "3500"}, {"me_gm", "18"}}, "0:4000:400", "0:3000:300",
-            "250:650:200", "250:850:150")},
+       Request({{"me_fai", "25"}, {"me_hd", "3500"}, {"me_gm", "18"}}, "0:4000:400", "0:3000:300",
+               "250:650:200", "250:850:150")},
       {"least width", width},
       {"only the report's checks", report},
       {"a long best list", many},
-      {"one-number ranges: no toe, one stem, one slab", Spec({}, "0:4000:100", "0", "300", "400")},
+      {"one-number ranges: no toe, one stem, one slab",
+       Request({}, "0:4000:100", "0", "300", "400")},
   };
   for (const BruteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const BruteForce brute = RunBruteForce(c.spec);
+    const BruteForce brute = RunBruteForce(c.request);
     ASSERT_GT(brute.passing, 0u);
     ASSERT_LT(brute.passing, brute.candidates);
     for (const unsigned jobs : {1u, 3u, 8u}) {
       SCOPED_TRACE(jobs);
       SearchControl control;
       control.jobs = jobs;
-      const SearchResult result = RunSearch(c.spec, Tables(), control);
+      const SearchResult result = RunSearch(c.request, Tables(), control);
       EXPECT_EQ(result.candidates, brute.candidates);
       EXPECT_EQ(result.tried, brute.candidates);
       EXPECT_FALSE(result.cancelled);
       EXPECT_EQ(result.passing, brute.passing);
-      const std::size_t shown = std::min<std::size_t>(c.spec.top, brute.ranked.size());
+      const std::size_t shown = std::min<std::size_t>(c.request.top, brute.ranked.size());
       ASSERT_EQ(result.top.size(), shown);
       for (std::size_t i = 0; i < shown; ++i) {
         EXPECT_EQ(result.top[i].candidate, brute.ranked[i]) << i;
-        EXPECT_EQ(result.top[i].texts, CandidateTexts(c.spec, brute.ranked[i]));
+        EXPECT_EQ(result.top[i].texts, CandidateTexts(c.request, brute.ranked[i]));
         EXPECT_EQ(result.top[i].verdicts.all, std::optional<bool>(true));
       }
       std::uint64_t dropped = 0;
@@ -162,9 +164,9 @@ TEST(SearchTest, EqualAreasGoToTheNarrowerWallThenTheShorterToeHeelAndThinnerSte
 
 TEST(SearchTest, TiesOnTheGridGoToTheShorterToe) {
   // With t2 and t3 fixed, walls of one width have one area: the toe decides among them.
-  const SearchSpec spec = Spec({}, "0:4000:250", "0:3000:250", "400", "500");
-  const BruteForce brute = RunBruteForce(spec);
-  const SearchResult result = RunSearch(spec, Tables());
+  const SearchRequest request = Request({}, "0:4000:250", "0:3000:250", "400", "500");
+  const BruteForce brute = RunBruteForce(request);
+  const SearchResult result = RunSearch(request, Tables());
   ASSERT_GE(result.top.size(), 2u);
   EXPECT_EQ(result.top[0].candidate, brute.ranked[0]);
   EXPECT_EQ(result.top[0].candidate.twiceArea, result.top[1].candidate.twiceArea);
@@ -173,9 +175,9 @@ TEST(SearchTest, TiesOnTheGridGoToTheShorterToe) {
 }
 
 TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
-  const SearchSpec spec =
-      Spec({{"me_myu", "0.10"}}, "0:2000:500", "0:2000:500", "250:450:100", "200:600:200");
-  const SearchResult result = RunSearch(spec, Tables());
+  const SearchRequest request =
+      Request({{"me_myu", "0.10"}}, "0:2000:500", "0:2000:500", "250:450:100", "200:600:200");
+  const SearchResult result = RunSearch(request, Tables());
   EXPECT_EQ(result.passing, 0u);
   EXPECT_TRUE(result.top.empty());
   EXPECT_EQ(result.MostFailed(), SearchCheck::Sliding);
@@ -184,11 +186,11 @@ TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
   // The best factor of all: the full runs agree.
   long double best = 0.0L;
   CalcResult run;
-  for (const int l1 : spec.l1.Values()) {
-    for (const int l2 : spec.l2.Values()) {
-      for (const int t2 : spec.t2.Values()) {
-        for (const int t3 : spec.t3.Values()) {
-          Compute(CandidateTexts(spec, {l1, l2, t2, t3, 0, 0}), Tables(), run);
+  for (const int l1 : request.l1.Values()) {
+    for (const int l2 : request.l2.Values()) {
+      for (const int t2 : request.t2.Values()) {
+        for (const int t3 : request.t3.Values()) {
+          Compute(CandidateTexts(request, {l1, l2, t2, t3, 0, 0}), Tables(), run);
           best = std::max(best, run.state.FSliding.value());
         }
       }
@@ -239,20 +241,23 @@ TEST(SearchTest, RangesAreMinMaxStepOrOneNumber) {
 TEST(SearchTest, ASearchThatNoBoxCouldRunNamesTheOption) {
   struct Bad {
     const char* name;
-    SearchSpec spec;
+    SearchRequest request;
     const char* option;
   } bads[] = {
-      {"slab thinner than 200 mm", Spec({}, "0", "0", "300", "100:500:50"), "--t3 "},
-      {"stem base thinner than 120 mm", Spec({}, "0", "0", "100", "300"), "--t2 "},
-      {"slab thicker than 5000 mm at the end", Spec({}, "0", "0", "300", "200:6000:200"), "--t3 "},
-      {"wall lower than 500 mm", Spec({{"me_hd", "400"}}, "0", "0", "300", "300"), "--hd "},
-      {"friction angle above 45", Spec({{"me_fai", "50"}}, "0", "0", "300", "300"), "--phi "},
-      {"a text the Ka box cannot hold", Spec({{"me_ka", ".4"}}, "0", "0", "300", "300"), "--ka "},
-      {"a length the box cannot hold", Spec({{"me_l3", "300.5"}}, "0", "0", "300", "300"), "--l3 "},
+      {"slab thinner than 200 mm", Request({}, "0", "0", "300", "100:500:50"), "--t3 "},
+      {"stem base thinner than 120 mm", Request({}, "0", "0", "100", "300"), "--t2 "},
+      {"slab thicker than 5000 mm at the end", Request({}, "0", "0", "300", "200:6000:200"),
+       "--t3 "},
+      {"wall lower than 500 mm", Request({{"me_hd", "400"}}, "0", "0", "300", "300"), "--hd "},
+      {"friction angle above 45", Request({{"me_fai", "50"}}, "0", "0", "300", "300"), "--phi "},
+      {"a text the Ka box cannot hold", Request({{"me_ka", ".4"}}, "0", "0", "300", "300"),
+       "--ka "},
+      {"a length the box cannot hold", Request({{"me_l3", "300.5"}}, "0", "0", "300", "300"),
+       "--l3 "},
   };
   for (const Bad& bad : bads) {
     try {
-      RunSearch(bad.spec, Tables());
+      RunSearch(bad.request, Tables());
       ADD_FAILURE() << bad.name << " ran";
     } catch (const SearchError& e) {
       EXPECT_EQ(std::string(e.what()).rfind(bad.option, 0), 0u) << bad.name << ": " << e.what();
@@ -261,21 +266,21 @@ TEST(SearchTest, ASearchThatNoBoxCouldRunNamesTheOption) {
 }
 
 TEST(SearchTest, TheDefaultRangesStartTheStemAtItsTopThickness) {
-  const SearchSpec spec = DefaultSearchSpec({{"me_t1", "300"}});
-  EXPECT_EQ(spec.l1.Text(), "0:6000:50");
-  EXPECT_EQ(spec.l2.Text(), "0:4000:50");
-  EXPECT_EQ(spec.t2.Text(), "300:1500:50");
-  EXPECT_EQ(spec.t3.Text(), "200:1500:50");
-  EXPECT_EQ(DefaultSearchSpec({}).t2.Text(), "250:1500:50");
-  EXPECT_EQ(DefaultSearchSpec({{"me_t1", "1600"}}).t2.Text(), "1600");
+  const SearchRequest request = DefaultSearchRequest({{"me_t1", "300"}});
+  EXPECT_EQ(request.l1.Text(), "0:6000:50");
+  EXPECT_EQ(request.l2.Text(), "0:4000:50");
+  EXPECT_EQ(request.t2.Text(), "300:1500:50");
+  EXPECT_EQ(request.t3.Text(), "200:1500:50");
+  EXPECT_EQ(DefaultSearchRequest({}).t2.Text(), "250:1500:50");
+  EXPECT_EQ(DefaultSearchRequest({{"me_t1", "1600"}}).t2.Text(), "1600");
 }
 
 TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
-  const SearchSpec spec = DefaultSearchSpec({});
+  const SearchRequest request = DefaultSearchRequest({});
   std::atomic<bool> cancel{true};
   SearchControl control;
   control.cancel = &cancel;
-  const SearchResult none = RunSearch(spec, Tables(), control);
+  const SearchResult none = RunSearch(request, Tables(), control);
   EXPECT_TRUE(none.cancelled);
   EXPECT_EQ(none.tried, 0u);
   EXPECT_TRUE(none.top.empty());
@@ -287,7 +292,7 @@ TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
     seen.push_back(progress);
     if (progress.passing > 0) cancel = true;
   };
-  const SearchResult some = RunSearch(spec, Tables(), control);
+  const SearchResult some = RunSearch(request, Tables(), control);
   EXPECT_TRUE(some.cancelled);
   EXPECT_GT(some.tried, 0u);
   EXPECT_LT(some.tried, some.candidates);
@@ -301,11 +306,11 @@ TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
 }
 
 TEST(SearchTest, ProgressEndsWithEveryCandidate) {
-  const SearchSpec spec = Spec({}, "0:3000:100", "0:2000:100", "250:450:50", "200:600:50");
+  const SearchRequest request = Request({}, "0:3000:100", "0:2000:100", "250:450:50", "200:600:50");
   std::vector<SearchProgress> seen;
   SearchControl control;
   control.progress = [&](const SearchProgress& progress) { seen.push_back(progress); };
-  const SearchResult result = RunSearch(spec, Tables(), control);
+  const SearchResult result = RunSearch(request, Tables(), control);
   ASSERT_FALSE(seen.empty());
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1].done, seen[i].done);
   EXPECT_EQ(seen.back().done, result.candidates);

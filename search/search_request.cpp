@@ -1,5 +1,5 @@
 // The default grid, the checks of a search before it runs, and the order of its walls.
-#include "search/search_spec.h"
+#include "search/search_request.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@ bool Searched(const InputBox& box) {
          kSearchedOptions.end();
 }
 
-const SearchRange& RangeOf(const SearchSpec& spec, std::string_view option) {
-  if (option == "l1") return spec.l1;
-  if (option == "l2") return spec.l2;
-  if (option == "t2") return spec.t2;
-  return spec.t3;
+const SearchRange& RangeOf(const SearchRequest& request, std::string_view option) {
+  if (option == "l1") return request.l1;
+  if (option == "l2") return request.l2;
+  if (option == "t2") return request.t2;
+  return request.t3;
 }
 
 std::string FixedText(const BoxTexts& fixed, const InputBox& box) {
@@ -29,10 +29,10 @@ std::string FixedText(const BoxTexts& fixed, const InputBox& box) {
 }
 
 // The thirteen texts with each searched dimension at the given values.
-BoxTexts TextsWith(const SearchSpec& spec, const std::array<int, 4>& values) {
+BoxTexts TextsWith(const SearchRequest& request, const std::array<int, 4>& values) {
   BoxTexts texts;
   for (const InputBox& box : InputBoxes()) {
-    if (!Searched(box)) texts[std::string(box.name)] = FixedText(spec.fixed, box);
+    if (!Searched(box)) texts[std::string(box.name)] = FixedText(request.fixed, box);
   }
   for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {
     texts[std::string(BoxOfOption(kSearchedOptions[i])->name)] = std::to_string(values[i]);
@@ -44,20 +44,20 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-SearchSpec DefaultSearchSpec(const BoxTexts& fixed) {
-  SearchSpec spec;
-  spec.fixed = fixed;
+SearchRequest DefaultSearchRequest(const BoxTexts& fixed) {
+  SearchRequest request;
+  request.fixed = fixed;
   const InputBox& t1Box = *BoxOfOption("t1");
   const long double t1 = ReadValue(FixedText(fixed, t1Box), t1Box.defaultValue).value();
   // From the stem's top thickness up; a wall thicker at the top than 1500 keeps that thickness.
   const int from = std::isfinite(t1) && t1 > 0.0L && t1 < 9999.0L
                        ? static_cast<int>(std::ceil(t1))
                        : static_cast<int>(t1Box.defaultValue);
-  spec.l1 = {0, 6000, 50};
-  spec.l2 = {0, 4000, 50};
-  spec.t2 = {from, std::max(from, 1500), 50};
-  spec.t3 = {200, 1500, 50};
-  return spec;
+  request.l1 = {0, 6000, 50};
+  request.l2 = {0, 4000, 50};
+  request.t2 = {from, std::max(from, 1500), 50};
+  request.t3 = {200, 1500, 50};
+  return request;
 }
 
 bool Better(const SearchCandidate& a, const SearchCandidate& b, SearchObjective objective) {
@@ -69,42 +69,42 @@ bool Better(const SearchCandidate& a, const SearchCandidate& b, SearchObjective 
          std::tie(b.twiceArea, b.b, b.l2, b.l1, b.t2, b.t3);
 }
 
-void CheckSearchSpec(const SearchSpec& spec) {
+void CheckSearchRequest(const SearchRequest& request) {
   for (const InputBox& box : InputBoxes()) {
     if (Searched(box)) continue;
-    const std::string text = FixedText(spec.fixed, box);
+    const std::string text = FixedText(request.fixed, box);
     // The winner is a set of box texts: it is saved as an input file and put into the boxes.
     if (!MaskCanHold(box.editMask, text)) {
       throw SearchError("--" + std::string(box.option) + " " + Quoted(text) +
                         ": not a text that the box can hold");
     }
   }
-  const std::array<int, 4> least = {spec.l1.min, spec.l2.min, spec.t2.min, spec.t3.min};
+  const std::array<int, 4> least = {request.l1.min, request.l2.min, request.t2.min, request.t3.min};
   for (const std::string_view option : kSearchedOptions) {
-    const SearchRange& range = RangeOf(spec, option);
+    const SearchRange& range = RangeOf(request, option);
     if (range.Count() == 0) {
       throw SearchError("--" + std::string(option) + " " + range.Text() + ": an empty range");
     }
   }
   CalcState state;
-  ReadInputs(TextsWith(spec, least), state);
+  ReadInputs(TextsWith(request, least), state);
   for (const FailedCheck& check : FailedRangeChecks(state)) {
     const InputBox* box = nullptr;
     for (const InputBox& each : InputBoxes()) {
       if (each.name == check.box) box = &each;
     }
     if (box == nullptr || Searched(*box)) continue;
-    throw SearchError("--" + std::string(box->option) + " " + Quoted(FixedText(spec.fixed, *box)) +
-                      ": " + check.message);
+    throw SearchError("--" + std::string(box->option) + " " +
+                      Quoted(FixedText(request.fixed, *box)) + ": " + check.message);
   }
   // Each range check reads one value, so each value of a range is checked on its own.
   for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {
-    const SearchRange& range = RangeOf(spec, kSearchedOptions[i]);
+    const SearchRange& range = RangeOf(request, kSearchedOptions[i]);
     const std::string_view boxName = BoxOfOption(kSearchedOptions[i])->name;
     for (const int value : range.Values()) {
       std::array<int, 4> values = least;
       values[i] = value;
-      ReadInputs(TextsWith(spec, values), state);
+      ReadInputs(TextsWith(request, values), state);
       for (const FailedCheck& check : FailedRangeChecks(state)) {
         if (check.box != boxName) continue;
         throw SearchError("--" + std::string(kSearchedOptions[i]) + " " + range.Text() + ": " +
@@ -115,8 +115,8 @@ void CheckSearchSpec(const SearchSpec& spec) {
   }
 }
 
-BoxTexts CandidateTexts(const SearchSpec& spec, const SearchCandidate& candidate) {
-  return TextsWith(spec, {candidate.l1, candidate.l2, candidate.t2, candidate.t3});
+BoxTexts CandidateTexts(const SearchRequest& request, const SearchCandidate& candidate) {
+  return TextsWith(request, {candidate.l1, candidate.l2, candidate.t2, candidate.t3});
 }
 
 }  // namespace korvanel

@@ -1,4 +1,4 @@
-// SearchSpec: the grid of a design search, its fixed boxes, and the order of its walls.
+// SearchRequest: the grid of a design search, its fixed boxes, and the order of its walls.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@ enum class SearchObjective {
 };
 
 /// A search: the fixed boxes, the grid of the four searched dimensions and what counts.
-struct SearchSpec {
+struct SearchRequest {
   BoxTexts fixed;  ///< texts of the other nine boxes by box name; a box left out: its start-up text
   SearchRange l1, l2, t2, t3;
   VerdictScope scope = VerdictScope::Everything;
@@ -30,7 +30,7 @@ inline constexpr std::array<const char*, 4> kSearchedOptions = {"l1", "l2", "t2"
 
 /// The default ranges: L1 0:6000:50, L2 0:4000:50, t2 from the stem's top thickness t1 (as the
 /// fixed texts give it) to 1500 by 50, t3 200:1500:50.
-SearchSpec DefaultSearchSpec(const BoxTexts& fixed);
+SearchRequest DefaultSearchRequest(const BoxTexts& fixed);
 
 /// One grid point, in millimetres, with its footing width and twice its concrete area (so that
 /// the half square millimetre of an odd trapezoid stays a whole number).
@@ -49,9 +49,9 @@ bool Better(const SearchCandidate& a, const SearchCandidate& b, SearchObjective 
 
 /// Checks the search: every fixed text must be one its box can hold and pass the range checks,
 /// and every value of every range too. Raises SearchError naming the option.
-void CheckSearchSpec(const SearchSpec& spec);
+void CheckSearchRequest(const SearchRequest& request);
 
 /// The thirteen box texts of a candidate.
-BoxTexts CandidateTexts(const SearchSpec& spec, const SearchCandidate& candidate);
+BoxTexts CandidateTexts(const SearchRequest& request, const SearchCandidate& candidate);
 
 }  // namespace korvanel
