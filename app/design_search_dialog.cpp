@@ -20,22 +20,15 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
+#include "calc/inputs.h"
 
 namespace korvanel {
 
 namespace {
 
-// The fixed values as the window labels them, in the order of its picture and boxes.
-struct FixedValue {
-  const char* box;
-  const char* label;
-};
-constexpr FixedValue kFixedValues[] = {
-    {"me_hd", "Hd"}, {"me_l3", "L3"}, {"me_t1", "t1"}, {"me_fai", "φ"}, {"me_c", "c"},
-    {"me_gm", "γ"},  {"me_cg", "γc"}, {"me_ka", "Ka"}, {"me_myu", "μ"},
-};
-
-constexpr const char* kRangeLabels[4] = {"L1", "L2", "t2", "t3"};
+// The boxes of the fixed values in the order of the window's picture and boxes.
+constexpr const char* kFixedBoxes[] = {"me_hd", "me_l3", "me_t1", "me_fai", "me_c",
+                                       "me_gm", "me_cg", "me_ka", "me_myu"};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -96,10 +89,11 @@ void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
   auto* fixed = new QGroupBox(QStringLiteral("固定する値（計算条件の入力欄から）"), this);
   auto* fixedGrid = new QGridLayout(fixed);
   int column = 0;
-  for (const FixedValue& value : kFixedValues) {
-    auto* label = new QLabel(
-        QString::fromUtf8(value.label) + QStringLiteral(" = ") + Text(boxes.at(value.box)), fixed);
-    label->setObjectName(QStringLiteral("Fixed_") + value.box);
+  for (const char* boxName : kFixedBoxes) {
+    auto* label = new QLabel(QString::fromUtf8(BoxNamed(boxName)->symbol) + QStringLiteral(" = ") +
+                                 Text(boxes.at(boxName)),
+                             fixed);
+    label->setObjectName(QStringLiteral("Fixed_") + boxName);
     fixedGrid->addWidget(label, column / 5, column % 5);
     ++column;
   }
@@ -111,8 +105,9 @@ void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
   auto* gridForm = new QFormLayout(grid);
   for (std::size_t i = 0; i < ranges_.size(); ++i) {
     ranges_[i] = new QLineEdit(Text(defaultRanges[i]->Text()), grid);
-    ranges_[i]->setObjectName(QStringLiteral("Range") + kRangeLabels[i]);
-    gridForm->addRow(QString::fromUtf8(kRangeLabels[i]), ranges_[i]);
+    const QString symbol = QString::fromUtf8(BoxOfOption(kSearchedOptions[i])->symbol);
+    ranges_[i]->setObjectName(QStringLiteral("Range") + symbol);
+    gridForm->addRow(symbol, ranges_[i]);
   }
   objective_ = new QComboBox(grid);
   objective_->setObjectName("Objective");

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "calc/inputs.h"
 #include "calc/report/number_format.h"
 #include "drawing/build_figure.h"
 #include "print/figure_painter.h"
@@ -11,15 +12,8 @@ namespace korvanel {
 
 namespace {
 
-struct Length {
-  const char* symbol;
-  const char* box;
-};
-
-const Length kLengths[] = {
-    {"Hd", "me_hd"}, {"L1", "me_l1"}, {"L2", "me_l2"}, {"L3", "me_l3"},
-    {"t1", "me_t1"}, {"t2", "me_t2"}, {"t3", "me_t3"},
-};
+// The boxes of the wall's lengths, in the order of its picture.
+const char* const kLengthBoxes[] = {"me_hd", "me_l1", "me_l2", "me_l3", "me_t1", "me_t2", "me_t3"};
 
 }  // namespace
 
@@ -38,12 +32,13 @@ void FigureView::ShowRun(const BoxTexts& texts, const CalcResult& result) {
 
 QStringList FigureView::LengthTexts() const {
   QStringList texts;
-  for (const Length& length : kLengths) {
-    const InputBox& box = *BoxNamed(length.box);
+  for (const char* boxName : kLengthBoxes) {
+    const InputBox& box = *BoxNamed(boxName);
     const auto found = texts_.find(box.name);
     const std::string_view text = found != texts_.end() ? found->second : box.startText;
     texts << QStringLiteral("%1 = %2 mm")
-                 .arg(QLatin1String(length.symbol),
+                 .arg(QString::fromUtf8(box.symbol.data(),
+                                        static_cast<qsizetype>(box.symbol.size())),
                       QString::fromStdString(Shortest(ReadValue(text, box.defaultValue))));
   }
   return texts;

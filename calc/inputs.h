@@ -22,6 +22,7 @@ struct InputBox {
   std::string_view startText;
   std::string_view option;
   std::string_view editMask;
+  std::string_view symbol;  ///< the value's symbol as the engineer writes it: "Hd", "φ", "γc", …
 };
 
 /// The thirteen boxes in the order they are read.
