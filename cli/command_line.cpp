@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -11,6 +12,27 @@ namespace korvanel {
 namespace {
 
 constexpr int kUsage = 64;
+
+// What each box's option gives, with its unit.
+struct BoxOptionHelp {
+  std::string_view option;
+  const char* help;
+};
+constexpr BoxOptionHelp kBoxOptionHelp[] = {
+    {"hd", "height above the front ground Hd, mm"},
+    {"l1", "heel length L1, mm"},
+    {"l2", "toe length L2, mm"},
+    {"l3", "soil depth over the toe L3, mm"},
+    {"t1", "stem thickness at the top t1, mm"},
+    {"t2", "stem thickness at the base t2, mm"},
+    {"t3", "footing slab thickness t3, mm"},
+    {"phi", "internal friction angle, degrees"},
+    {"c", "cohesion, kN/m2"},
+    {"gamma", "soil unit weight, kN/m3"},
+    {"gamma-c", "concrete unit weight, kN/m3"},
+    {"ka", "active earth pressure coefficient"},
+    {"mu", "base friction coefficient"},
+};
 
 // The long names ("--mu") of the options of `app` that take a value.
 std::set<std::string> ValueOptions(const CLI::App& app) {
@@ -54,6 +76,23 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
 DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0) {
   return LoadDesignTables(folder.empty() ? TableFolders(ExecutableFolder(argv0))
                                          : std::vector<std::filesystem::path>{folder});
+}
+
+void AddBoxOptions(CLI::App& app, std::initializer_list<std::string_view> options,
+                   GivenBoxTexts& given) {
+  for (const std::string_view option : options) {
+    const auto help =
+        std::find_if(std::begin(kBoxOptionHelp), std::end(kBoxOptionHelp),
+                     [&](const BoxOptionHelp& entry) { return entry.option == option; });
+    app.add_option("--" + std::string(option), given[std::string(BoxOfOption(option)->name)],
+                   std::string(help->help) + "; the text the box would hold");
+  }
+}
+
+void PutGivenTexts(const GivenBoxTexts& given, BoxTexts& boxes) {
+  for (const auto& [box, text] : given) {
+    if (text) boxes[box] = *text;
+  }
 }
 
 std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv,

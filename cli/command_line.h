@@ -3,9 +3,13 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "calc/inputs.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
@@ -21,5 +25,17 @@ DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* 
 /// option that takes a value. The exit status when the command is to stop: 0 after printing the
 /// help, 64 after printing a usage error that names `command`.
 std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv, const std::string& command);
+
+/// The texts given on the command line for box options, by box name ("me_hd"); filled when the
+/// arguments are parsed, empty for an option not given.
+using GivenBoxTexts = std::map<std::string, std::optional<std::string>>;
+
+/// Adds --OPTION for each of the option names `options` ("hd", "gamma-c", …), each described
+/// by its value and unit, whose text lands in `given`.
+void AddBoxOptions(CLI::App& app, std::initializer_list<std::string_view> options,
+                   GivenBoxTexts& given);
+
+/// The texts that were given put into `boxes`, in place of what stood there.
+void PutGivenTexts(const GivenBoxTexts& given, BoxTexts& boxes);
 
 }  // namespace korvanel

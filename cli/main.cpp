@@ -69,31 +69,13 @@ int main(int argc, char** argv) {
   }
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
-  struct BoxOption {
-    const char* option;
-    const char* box;
-    const char* help;
-  };
-  const BoxOption boxOptions[] = {
-      {"--hd", "me_hd", "height above the front ground Hd, mm"},
-      {"--l1", "me_l1", "heel length L1, mm"},
-      {"--l2", "me_l2", "toe length L2, mm"},
-      {"--l3", "me_l3", "soil depth over the toe L3, mm"},
-      {"--t1", "me_t1", "stem thickness at the top t1, mm"},
-      {"--t2", "me_t2", "stem thickness at the base t2, mm"},
-      {"--t3", "me_t3", "footing slab thickness t3, mm"},
-      {"--phi", "me_fai", "internal friction angle, degrees"},
-      {"--c", "me_c", "cohesion, kN/m2"},
-      {"--gamma", "me_gm", "soil unit weight, kN/m3"},
-      {"--gamma-c", "me_cg", "concrete unit weight, kN/m3"},
-      {"--ka", "me_ka", "active earth pressure coefficient"},
-      {"--mu", "me_myu", "base friction coefficient"},
-  };
-  std::map<std::string, std::optional<std::string>> given;
-  for (const BoxOption& option : boxOptions) {
-    app.add_option(option.option, given[option.box],
-                   std::string(option.help) + "; the text the box would hold");
-  }
+  app.footer(
+      "Commands: korvanel-cli batch (many walls), korvanel-cli search (the lightest passing wall); "
+      "each with --help");
+  korvanel::GivenBoxTexts given;
+  korvanel::AddBoxOptions(
+      app, {"hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"},
+      given);
   std::string tablesFolder;
   std::string outputFile;
   std::string inputsFile;
@@ -131,9 +113,7 @@ int main(int argc, char** argv) {
       return kFileError;
     }
   }
-  for (const auto& [box, text] : given) {
-    if (text) boxTexts[box] = *text;
-  }
+  korvanel::PutGivenTexts(given, boxTexts);
 
   korvanel::DesignTables tables;
   try {

@@ -284,26 +284,8 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
       "The wall of least concrete that passes every check, over a grid of L1, L2, t2 "
       "and t3",
       "korvanel-cli search"};
-  struct FixedOption {
-    const char* option;
-    const char* help;
-  };
-  const FixedOption fixedOptions[] = {
-      {"hd", "height above the front ground Hd, mm"},
-      {"l3", "soil depth over the toe L3, mm"},
-      {"t1", "stem thickness at the top t1, mm"},
-      {"phi", "internal friction angle, degrees"},
-      {"c", "cohesion, kN/m2"},
-      {"gamma", "soil unit weight, kN/m3"},
-      {"gamma-c", "concrete unit weight, kN/m3"},
-      {"ka", "active earth pressure coefficient"},
-      {"mu", "base friction coefficient"},
-  };
-  std::map<std::string, std::optional<std::string>> fixedTexts;
-  for (const FixedOption& option : fixedOptions) {
-    app.add_option(std::string("--") + option.option, fixedTexts[option.option],
-                   std::string(option.help) + "; the text the box would hold");
-  }
+  GivenBoxTexts fixedTexts;
+  AddBoxOptions(app, {"hd", "l3", "t1", "phi", "c", "gamma", "gamma-c", "ka", "mu"}, fixedTexts);
   std::map<std::string, std::optional<std::string>> ranges;
   const std::map<std::string, std::string> rangeHelp = {
       {"l1", "heel length L1, MIN:MAX:STEP or one number, mm (default 0:6000:50)"},
@@ -340,9 +322,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
   SearchRequest request;
   try {
     BoxTexts fixed;
-    for (const auto& [option, text] : fixedTexts) {
-      if (text) fixed[std::string(BoxOfOption(option)->name)] = *text;
-    }
+    PutGivenTexts(fixedTexts, fixed);
     request = DefaultSearchRequest(fixed);
     for (const char* option : kSearchedOptions) {
       if (!ranges[option]) continue;
