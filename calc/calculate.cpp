@@ -14,7 +14,8 @@ namespace korvanel {
 
 namespace {
 
-// Steps 8 to 15 of the run; `step` names the one computing, for the record of a fault.
+// The steps after the range checks, from the loads to the pitch table; `step` names the one
+// computing, for the record of a fault.
 void ComputeSteps(CalcState& s, const DesignTables& tables, RunStep& step) {
   step = RunStep::Loads;
   ComputeLoads(s);
