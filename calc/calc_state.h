@@ -11,6 +11,16 @@ namespace korvanel {
 /// Which footing slab parts the wall has.
 enum class WallShape { wsBothSlabs = 0, wsToeOnly = 1, wsHeelOnly = 2, wsStemOnly = 3 };
 
+/// Whether a wall of the shape has a heel (the slab part behind the stem).
+inline bool HasHeel(WallShape shape) {
+  return shape == WallShape::wsBothSlabs || shape == WallShape::wsHeelOnly;
+}
+
+/// Whether a wall of the shape has a toe (the slab part in front of the stem).
+inline bool HasToe(WallShape shape) {
+  return shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly;
+}
+
 /// The name of a shape as the code spells it.
 const char* ShapeName(WallShape shape);
 

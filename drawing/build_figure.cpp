@@ -130,12 +130,6 @@ class FigureBuilder {
   }
 
  private:
-  bool HasToe() const {
-    return s_.shape == WallShape::wsBothSlabs || s_.shape == WallShape::wsToeOnly;
-  }
-  bool HasHeel() const {
-    return s_.shape == WallShape::wsBothSlabs || s_.shape == WallShape::wsHeelOnly;
-  }
   // The front face of the stem at height y: from t2 at the slab to t1 at the top.
   long double FrontFace(long double y) const {
     return L2_ + (t2_ - t1_) * (y - t3_) / (top_ - t3_);
@@ -379,13 +373,13 @@ class FigureBuilder {
     const long double chain = bottom_ - 2.4L * th_;
     const long double whole = chain - 2.4L * th_;
     const long double start = bottom_ - 0.3L * th_;
-    if (HasToe()) {
+    if (HasToe(s_.shape)) {
       AddDimension(DimensionName::L2, {0.0L, chain}, {L2_, chain}, {0.0L, start}, {L2_, start},
                    s_.L2, Side::Above);
     }
     AddDimension(DimensionName::t2, {L2_, chain}, {back_, chain}, {L2_, start}, {back_, start},
                  s_.t2, Side::Above);
-    if (HasHeel()) {
+    if (HasHeel(s_.shape)) {
       AddDimension(DimensionName::L1, {back_, chain}, {B_, chain}, {back_, start}, {B_, start},
                    s_.L1, Side::Above);
     }

@@ -186,7 +186,7 @@ bool CandidateEvaluator::Members(std::size_t i3) {
   if (slab.slabLoadFault || slab.sectionFault) return Fail(SearchCheck::Error);
   s.fb = slab.fb;  // the loads of the parts are the plan's
   const int dec = s.decimals;
-  if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsHeelOnly) {
+  if (HasHeel(s.shape)) {
     const SharedValue& load = plan_.HeelLoad(i3, i1_);
     const SharedValue& arm = plan_.heelLoadArm[i1_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);
@@ -201,7 +201,7 @@ bool CandidateEvaluator::Members(std::size_t i3) {
     heel.j = slab.j;
     if (!PartPitch(SearchCheck::Heel, slab, heel)) return false;
   }
-  if (s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsToeOnly) {
+  if (HasToe(s.shape)) {
     const SharedValue& load = plan_.ToeLoad(i3, i4_);
     const SharedValue& arm = plan_.toeLoadArm[i4_];
     if (load.fault || arm.fault) return Fail(SearchCheck::Error);

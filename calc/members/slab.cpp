@@ -9,14 +9,6 @@ namespace korvanel {
 
 namespace {
 
-bool HasHeel(WallShape shape) {
-  return shape == WallShape::wsBothSlabs || shape == WallShape::wsHeelOnly;
-}
-
-bool HasToe(WallShape shape) {
-  return shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly;
-}
-
 SlabPart ComputeHeel(const CalcState& s) {
   const int dec = s.decimals;
   SlabPart heel;

@@ -54,8 +54,8 @@ Summary Summarize(const CalcResult& result) {
   const CalcState& s = result.state;
   const Verdicts v = JudgeVerdicts(result);
   const bool done = s.progress == RunProgress::Done;
-  const bool hasHeel = s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsHeelOnly;
-  const bool hasToe = s.shape == WallShape::wsBothSlabs || s.shape == WallShape::wsToeOnly;
+  const bool hasHeel = HasHeel(s.shape);
+  const bool hasToe = HasToe(s.shape);
   Summary summary;
   std::vector<SummaryRow>& rows = summary.rows;
   rows.push_back(Row("滑動に対する検討", v.sliding, v.sliding.ok.has_value(),

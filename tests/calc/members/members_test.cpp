@@ -188,8 +188,8 @@ CalcState PitchState(WallShape shape, long double atStem, SlabPart heel, SlabPar
   CalcState s;
   s.shape = shape;
   s.atStem = atStem;
-  if (shape == WallShape::wsBothSlabs || shape == WallShape::wsHeelOnly) s.heel = heel;
-  if (shape == WallShape::wsBothSlabs || shape == WallShape::wsToeOnly) s.toe = toe;
+  if (HasHeel(shape)) s.heel = heel;
+  if (HasToe(shape)) s.toe = toe;
   return s;
 }
 
