@@ -77,10 +77,7 @@ void FillRow(QTableWidget& table, int row, const VerdictRow& verdictRow, const V
   bold.setBold(verdict.ok.has_value());
   judgement->setFont(bold);
   if (!verdict.ok) {
-    // A slab part the wall lacks once the run is complete; otherwise the run did not get there.
-    const bool lacking =
-        result.state.progress == RunProgress::Done &&
-        (verdictRow.member == &Verdicts::heel || verdictRow.member == &Verdicts::toe);
+    const bool lacking = PartLacking(result.state, verdictRow.member);
     value->setText(QStringLiteral("—"));
     limit->setText(QStringLiteral("—"));
     judgement->setText(lacking ? QStringLiteral("部位なし") : QStringLiteral("未計算"));
@@ -196,7 +193,7 @@ void VerdictWindow::ShowVerdicts(const CalcResult& result) {
     summary =
         QStringLiteral("計算が途中で止まりました：") + QString::fromStdString(result.error->text);
   } else {
-    const std::optional<bool> report = JudgeVerdicts(result, VerdictScope::ReportChecks).all;
+    const std::optional<bool> report = OverallVerdict(result, verdicts, VerdictScope::ReportChecks);
     good = report.value_or(false);
     summary =
         good ? QStringLiteral("計算書の判定：すべてOK") : QStringLiteral("計算書の判定：NGあり");

@@ -8,27 +8,16 @@ namespace korvanel {
 
 namespace {
 
-// A part's reinforcement: the largest pitch that the table shows over the bar sizes.
+// A slab part's reinforcement, when the table has its every entry.
 Verdict PitchVerdict(const CalcState& s, std::optional<PitchEntry> PitchRow::*part) {
-  Verdict v{std::nullopt, 0.0L, kLeastPitch};
-  bool any = false;
   for (std::size_t i = 0; i < s.pitchRows; ++i) {
-    const std::optional<PitchEntry>& entry = s.pitches[i].*part;
-    if (!entry) return v;
-    if (!any || entry->cm > v.value) v.value = entry->cm;
-    any = true;
+    if (!(s.pitches[i].*part)) return {std::nullopt, 0.0L, kLeastPitch};
   }
-  if (any) v.ok = v.value > kLeastPitch;
-  return v;
+  return LargestPitchVerdict(s.pitchRows, [&](std::size_t i) { return (s.pitches[i].*part)->cm; });
 }
 
 Verdict StemVerdict(const CalcState& s) {
-  Verdict v{std::nullopt, 0.0L, kLeastPitch};
-  for (std::size_t i = 0; i < s.pitchRows; ++i) {
-    if (i == 0 || s.pitches[i].stem.cm > v.value) v.value = s.pitches[i].stem.cm;
-  }
-  if (s.pitchRows > 0) v.ok = v.value > kLeastPitch;
-  return v;
+  return LargestPitchVerdict(s.pitchRows, [&](std::size_t i) { return s.pitches[i].stem.cm; });
 }
 
 }  // namespace
@@ -79,7 +68,16 @@ Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope) {
     v.eccentricity = EccentricityVerdict(*s.supplementary);
     v.bearingUnclamped = UnclampedBearingVerdict(*s.supplementary, s.qa);
   }
+  v.all = OverallVerdict(result, v, scope);
+  return v;
+}
 
+bool PartLacking(const CalcState& s, Verdict Verdicts::*member) {
+  return s.progress == RunProgress::Done && (member == &Verdicts::heel || member == &Verdicts::toe);
+}
+
+std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& v,
+                                   VerdictScope scope) {
   // A part the wall does not have applies to no verdict; every other one must be there.
   bool anyNg = false;
   bool anyMissing = result.outcome != RunOutcome::Reported;
@@ -88,16 +86,13 @@ Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope) {
     const Verdict& verdict = v.*field.member;
     if (verdict.ok) {
       anyNg = anyNg || !*verdict.ok;
-    } else if (!(done && (field.member == &Verdicts::heel || field.member == &Verdicts::toe))) {
+    } else if (!PartLacking(result.state, field.member)) {
       anyMissing = true;
     }
   }
-  if (anyNg) {
-    v.all = false;
-  } else if (!anyMissing) {
-    v.all = true;
-  }
-  return v;
+  if (anyNg) return false;
+  if (!anyMissing) return true;
+  return std::nullopt;
 }
 
 }  // namespace korvanel

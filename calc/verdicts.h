@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "calc/members/pitch_table.h"
 #include "calc/result.h"
 
 namespace korvanel {
@@ -54,7 +55,25 @@ Verdict BearingVerdict(const CalcState& state);
 Verdict EccentricityVerdict(const SupplementaryChecks& checks);
 Verdict UnclampedBearingVerdict(const SupplementaryChecks& checks, Real qa);
 
-/// The limit a bar pitch must exceed, cm: the table shows "--" up to it.
-inline constexpr long double kLeastPitch = 10.0L;
+/// A part's reinforcement: OK when the largest pitch over the `rows` bar sizes (`pitchAt(i)`, cm)
+/// exceeds kLeastPitch; empty for no rows.
+template <class PitchAt>
+Verdict LargestPitchVerdict(std::size_t rows, PitchAt pitchAt) {
+  Verdict v{std::nullopt, 0.0L, kLeastPitch};
+  for (std::size_t i = 0; i < rows; ++i) {
+    const Real cm = pitchAt(i);
+    if (i == 0 || cm > v.value) v.value = cm;
+  }
+  if (rows > 0) v.ok = v.value > kLeastPitch;
+  return v;
+}
+
+/// For a verdict without an outcome: whether that is because the wall lacks the slab part (the
+/// run is complete), rather than because the run stopped before it.
+bool PartLacking(const CalcState& state, Verdict Verdicts::*member);
+
+/// `all` of JudgeVerdicts from verdicts already judged, for the given scope.
+std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& verdicts,
+                                   VerdictScope scope);
 
 }  // namespace korvanel

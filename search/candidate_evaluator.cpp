@@ -236,12 +236,9 @@ bool CandidateEvaluator::PartPitch(SearchCheck check, const SlabThicknessPlan& s
   for (const std::size_t i : plan_.barsLargestFirst) {
     if (part.at <= plan_.barLimits[i][0] && part.psi <= plan_.barLimits[i][1]) return true;
   }
-  Verdict verdict{false, 0.0L, kLeastPitch};
-  for (std::size_t i = 0; i < tables_.bars.atcm.size(); ++i) {
-    const PitchEntry entry = SlabPitch(part, tables_.bars.atcm[i]);
-    if (i == 0 || entry.cm > verdict.value) verdict.value = entry.cm;
-  }
-  return Judge(check, verdict);
+  return Judge(check, LargestPitchVerdict(tables_.bars.atcm.size(), [&](std::size_t i) {
+                 return SlabPitch(part, tables_.bars.atcm[i]).cm;
+               }));
 }
 
 // Any other bars: the slab and the whole table in the run's order, so that a fault is met where

@@ -125,11 +125,8 @@ StemPlan Stem(const CalcState& base, const SlabThicknessPlan& slab, Real t2, con
   } catch (const FloatError&) {
     return plan;  // pitchRows stays at the row that faulted
   }
-  plan.verdict = {false, 0.0L, kLeastPitch};
-  for (std::size_t i = 0; i < plan.pitchRows; ++i) {
-    if (i == 0 || plan.pitches[i].cm > plan.verdict.value) plan.verdict.value = plan.pitches[i].cm;
-  }
-  plan.verdict.ok = plan.verdict.value > kLeastPitch;
+  plan.verdict =
+      LargestPitchVerdict(plan.pitchRows, [&](std::size_t i) { return plan.pitches[i].cm; });
   return plan;
 }
 

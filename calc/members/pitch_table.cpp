@@ -27,7 +27,7 @@ PitchEntry ShownPitch(const std::optional<Real>& pitch) {
   if (!pitch) return {PitchMark::Cap, kCapPitch};
   const Real reduced = *pitch * 0.8L;  // a 20 % margin
   const Real p = Floor(reduced / 5.0L) * 5.0L;
-  if (p <= 10.0L) return {PitchMark::TooClose, p};
+  if (p <= kLeastPitch) return {PitchMark::TooClose, p};
   if (p >= kCapPitch) return {PitchMark::Cap, kCapPitch};
   return {PitchMark::Pitch, p};
 }

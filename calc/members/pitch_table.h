@@ -10,6 +10,9 @@
 
 namespace korvanel {
 
+/// The pitch a bar must exceed, cm: the table shows "--" up to it.
+inline constexpr long double kLeastPitch = 10.0L;
+
 /// A pitch as the table shows it: reduced by 20 %, down to a multiple of 5, "--" up to
 /// 10 and "25" from 25 on (or when nothing is required).
 PitchEntry ShownPitch(const std::optional<Real>& pitch);

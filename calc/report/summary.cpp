@@ -81,7 +81,7 @@ Summary Summarize(const CalcResult& result) {
   }
   rows.push_back(Row("最大地盤反力度の検討", v.bearingUnclamped, beyond, unclamped,
                      "≦Ｌqa＝" + Fixed(v.bearingUnclamped.limit, 2) + "kN/㎡", true));
-  summary.overall = JudgeVerdicts(result, VerdictScope::ReportChecks).all;
+  summary.overall = OverallVerdict(result, v, VerdictScope::ReportChecks);
   return summary;
 }
 
