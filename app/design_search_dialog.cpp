@@ -32,16 +32,6 @@ constexpr const char* kFixedBoxes[] = {"me_hd", "me_l3", "me_t1", "me_fai", "me_
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// All thirteen boxes: a box left out has its start-up text.
-BoxTexts AllBoxes(const BoxTexts& boxes) {
-  BoxTexts all;
-  for (const InputBox& box : InputBoxes()) {
-    const auto found = boxes.find(box.name);
-    all[std::string(box.name)] = found != boxes.end() ? found->second : std::string(box.startText);
-  }
-  return all;
-}
-
 QString Number(long double x, int decimals) {
   return QString::number(static_cast<double>(x), 'f', decimals);
 }
@@ -65,7 +55,7 @@ std::optional<long double> Margin(const Verdict& v, bool higherIsBetter) {
 
 DesignSearchDialog::DesignSearchDialog(const BoxTexts& boxes, const DesignTables& tables,
                                        QWidget* parent)
-    : QDialog(parent), boxes_(AllBoxes(boxes)), tables_(tables) {
+    : QDialog(parent), boxes_(CompleteBoxTexts(boxes)), tables_(tables) {
   setObjectName("DesignSearchDialog");
   setWindowTitle(QStringLiteral("断面の自動設計"));
   CreateControls(boxes_);

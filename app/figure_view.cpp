@@ -34,8 +34,7 @@ QStringList FigureView::LengthTexts() const {
   QStringList texts;
   for (const char* boxName : kLengthBoxes) {
     const InputBox& box = *BoxNamed(boxName);
-    const auto found = texts_.find(box.name);
-    const std::string_view text = found != texts_.end() ? found->second : box.startText;
+    const std::string_view text = TextOrStart(texts_, box);
     texts << QStringLiteral("%1 = %2 mm")
                  .arg(QString::fromUtf8(box.symbol.data(),
                                         static_cast<qsizetype>(box.symbol.size())),

@@ -15,16 +15,6 @@ namespace {
 
 using korvanel::Real;
 
-// The thirteen texts of a run: the start-up texts with the given ones in their place.
-korvanel::BoxTexts AllTexts(const korvanel::BoxTexts& given) {
-  korvanel::BoxTexts texts;
-  for (const korvanel::InputBox& box : korvanel::InputBoxes()) {
-    const auto found = given.find(box.name);
-    texts[std::string(box.name)] = found != given.end() ? found->second : box.startText;
-  }
-  return texts;
-}
-
 // Keeps the report's lines in one buffer that keeps its storage from one report to the next,
 // as a caller writing many reports would.
 class BufferSink : public korvanel::ReportSink {
@@ -44,7 +34,7 @@ class BufferSink : public korvanel::ReportSink {
 };
 
 void ComputeOnly(benchmark::State& state, korvanel::BoxTexts given) {
-  const korvanel::BoxTexts texts = AllTexts(given);
+  const korvanel::BoxTexts texts = korvanel::CompleteBoxTexts(given);
   const korvanel::DesignTables& tables = korvanel::ShippedTables();
   korvanel::CalcResult result;
   for (auto _ : state) {
@@ -54,7 +44,7 @@ void ComputeOnly(benchmark::State& state, korvanel::BoxTexts given) {
 }
 
 void WholeReport(benchmark::State& state, korvanel::BoxTexts given) {
-  const korvanel::BoxTexts texts = AllTexts(given);
+  const korvanel::BoxTexts texts = korvanel::CompleteBoxTexts(given);
   const korvanel::DesignTables& tables = korvanel::ShippedTables();
   korvanel::CalcResult result;
   BufferSink sink;

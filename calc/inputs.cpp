@@ -47,6 +47,19 @@ std::string_view StartText(std::string_view boxName) {
   return box != nullptr ? box->startText : std::string_view();
 }
 
+std::string_view TextOrStart(const BoxTexts& boxes, const InputBox& box) {
+  const auto found = boxes.find(box.name);
+  return found != boxes.end() ? std::string_view(found->second) : box.startText;
+}
+
+BoxTexts CompleteBoxTexts(const BoxTexts& boxes) {
+  BoxTexts complete;
+  for (const InputBox& box : InputBoxes()) {
+    complete[std::string(box.name)] = std::string(TextOrStart(boxes, box));
+  }
+  return complete;
+}
+
 Real ReadValue(std::string_view text, Real defaultValue) {
   const std::optional<Real> value = ParseNumber(text);
   return value ? *value : defaultValue;

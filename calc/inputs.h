@@ -37,6 +37,12 @@ const InputBox* BoxNamed(std::string_view boxName);
 /// The start-up text of a box; empty for a name that is no box.
 std::string_view StartText(std::string_view boxName);
 
+/// The text of `box` in `boxes`, or its start-up text when `boxes` leaves it out.
+std::string_view TextOrStart(const BoxTexts& boxes, const InputBox& box);
+
+/// The thirteen texts of `boxes` with the start-up text of each box it leaves out.
+BoxTexts CompleteBoxTexts(const BoxTexts& boxes);
+
 /// A box's text as a number: trimmed and parsed, or the default when it does not parse.
 Real ReadValue(std::string_view text, Real defaultValue);
 

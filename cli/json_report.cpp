@@ -54,9 +54,7 @@ Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
 
   Json boxes = Json::object();
   for (const InputBox& box : InputBoxes()) {
-    const auto found = boxTexts.find(box.name);
-    boxes[std::string(box.name)] =
-        found != boxTexts.end() ? found->second : std::string(StartText(box.name));
+    boxes[std::string(box.name)] = std::string(TextOrStart(boxTexts, box));
   }
   root["boxes"] = boxes;
 

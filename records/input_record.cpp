@@ -197,16 +197,6 @@ std::string QuotedText(std::string_view text) {
   return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-BoxTexts CompleteBoxTexts(const BoxTexts& boxes) {
-  BoxTexts complete;
-  for (const InputBox& box : InputBoxes()) {
-    const auto found = boxes.find(box.name);
-    complete[std::string(box.name)] =
-        found != boxes.end() ? found->second : std::string(box.startText);
-  }
-  return complete;
-}
-
 std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title) {
   Json object = Json::object();
   const BoxTexts complete = CompleteBoxTexts(boxes);

@@ -44,7 +44,4 @@ std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>
 /// `text` as a JSON string, for messages and ids; bytes that are not UTF-8 become U+FFFD.
 std::string QuotedText(std::string_view text);
 
-/// The thirteen texts of `boxes` with the start-up text of each box it leaves out.
-BoxTexts CompleteBoxTexts(const BoxTexts& boxes);
-
 }  // namespace korvanel

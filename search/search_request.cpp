@@ -24,16 +24,12 @@ const SearchRange& RangeOf(const SearchRequest& request, std::string_view option
 }
 
 std::string FixedText(const BoxTexts& fixed, const InputBox& box) {
-  const auto found = fixed.find(box.name);
-  return found != fixed.end() ? found->second : std::string(box.startText);
+  return std::string(TextOrStart(fixed, box));
 }
 
 // The thirteen texts with each searched dimension at the given values.
 BoxTexts TextsWith(const SearchRequest& request, const std::array<int, 4>& values) {
-  BoxTexts texts;
-  for (const InputBox& box : InputBoxes()) {
-    if (!Searched(box)) texts[std::string(box.name)] = FixedText(request.fixed, box);
-  }
+  BoxTexts texts = CompleteBoxTexts(request.fixed);
   for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {
     texts[std::string(BoxOfOption(kSearchedOptions[i])->name)] = std::to_string(values[i]);
   }
@@ -89,10 +85,7 @@ void CheckSearchRequest(const SearchRequest& request) {
   CalcState state;
   ReadInputs(TextsWith(request, least), state);
   for (const FailedCheck& check : FailedRangeChecks(state)) {
-    const InputBox* box = nullptr;
-    for (const InputBox& each : InputBoxes()) {
-      if (each.name == check.box) box = &each;
-    }
+    const InputBox* box = BoxNamed(check.box);
     if (box == nullptr || Searched(*box)) continue;
     throw SearchError("--" + std::string(box->option) + " " +
                       Quoted(FixedText(request.fixed, *box)) + ": " + check.message);
