@@ -21,6 +21,7 @@
 
 #include "app/application.h"
 #include "calc/inputs.h"
+#include "print/fonts.h"
 
 namespace korvanel {
 
@@ -72,7 +73,7 @@ DesignSearchDialog::~DesignSearchDialog() {
 
 void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies(ProportionalFamilies());
   font.setPixelSize(12);
   setFont(font);
 

@@ -37,6 +37,7 @@
 #include "calc/report/number_format.h"
 #include "calc/report/report_file.h"
 #include "digest/file_digest.h"
+#include "print/fonts.h"
 #include "records/input_file.h"
 
 namespace korvanel {
@@ -51,9 +52,7 @@ constexpr int kBoxFontPixels = 16;
 /// on the systems the program is built on.
 QFont JapaneseFont(bool fixedPitch, int pixels) {
   QFont font;
-  font.setFamilies(
-      fixedPitch ? QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")}
-                 : QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies(fixedPitch ? FixedPitchFamilies() : ProportionalFamilies());
   font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;

@@ -50,7 +50,7 @@ QPrintPreviewDialog* CreatePrintPreview(QWidget* parent, const ReportDocument& d
   // The preview paints again whenever the user changes the printer; it keeps its own copy.
   auto kept = std::make_shared<const ReportDocument>(document);
   QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                   [kept](QPrinter* printer) { PrintDocument(*printer, *kept); });
+                   [kept](QPrinter* printer) { PaintDocument(*printer, *kept); });
   return preview;
 }
 

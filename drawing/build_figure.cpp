@@ -428,8 +428,6 @@ class FigureBuilder {
       Label label;
       label.part = request.part;
       label.text = request.text;
-      label.anchor = request.anchor;
-      label.size = th_;
       label.sample = request.sample;
       label.samplePart = request.samplePart;
       const Box wanted = layout.Wanted(at, side, width, boxHeight);

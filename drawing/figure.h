@@ -76,14 +76,12 @@ struct Polyline {
   bool arrow = false;
 };
 
-/// A text in its box. The box is the estimate of the text's extent at `size`; the painter
-/// fits the text into it, so boxes that do not overlap give texts that do not.
+/// A text in its box. The box is the estimate of the text's extent at the figure's text height;
+/// the painter fits the text into it, so boxes that do not overlap give texts that do not.
 struct Label {
   FigurePart part = FigurePart::Note;
   std::string text;
-  Point anchor;  ///< the point the text names
   Box box;
-  long double size = 0.0L;  ///< the text's height in metres
   /// A legend entry: a short stroke of this style stands at the box's left, before the text.
   std::optional<LineStyle> sample;
   std::optional<FigurePart> samplePart;  ///< whose colour the sample stroke takes

@@ -22,6 +22,9 @@ namespace korvanel {
 
 namespace {
 
+// The title of the document, on its first page and in every page's header.
+constexpr const char* kDocumentTitle = "擁壁の構造計算書";
+
 // The sheet and its margins, mm.
 constexpr qreal kPageWidth = 210.0;
 constexpr qreal kLeft = 20.0;
@@ -253,9 +256,7 @@ class DocumentPainter {
   }
 
   qreal TablesHeight() const {
-    std::size_t report = 0, beyond = 0;
-    for (const SummaryRow& row : summary_.rows) (row.supplementary ? beyond : report)++;
-    return kRowHeight * static_cast<qreal>(report + beyond + 3) + 14.0;
+    return kRowHeight * static_cast<qreal>(summary_.rows.size() + 3) + 14.0;
   }
 
   void SummaryPage() {
@@ -407,10 +408,6 @@ void SetUpPrinter(QPrinter& printer) {
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.0, 0.0, 0.0, 0.0)));
   printer.setFullPage(true);
   printer.setDocName(Text(kDocumentTitle));
-}
-
-void PrintDocument(QPrinter& printer, const ReportDocument& document) {
-  PaintDocument(printer, document);
 }
 
 }  // namespace korvanel

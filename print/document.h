@@ -28,9 +28,6 @@ struct ReportDocument {
 /// keeps its last run (the memo may have been edited since).
 ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, TitleBlock title = {});
 
-/// The title of the document, on its first page and in every page's header.
-inline constexpr const char* kDocumentTitle = "擁壁の構造計算書";
-
 /// Paints the document page by page on `device`, whose pages must be A4 portrait with the
 /// painter's origin at the sheet's top left corner.
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document);
@@ -42,11 +39,8 @@ QByteArray PdfBytes(const ReportDocument& document);
 /// FileError with the system's text when it cannot, leaving any old file as it was.
 void WritePdf(const std::filesystem::path& path, const ReportDocument& document);
 
-/// Sets `printer` to A4 portrait on the whole sheet, as the document is laid out.
+/// Sets `printer` to A4 portrait on the whole sheet, as the document is laid out, so that
+/// PaintDocument prints on it (a print preview hands its printer over for every page it shows).
 void SetUpPrinter(QPrinter& printer);
-
-/// Prints the document on `printer`, set up with SetUpPrinter (a print preview hands its
-/// printer here for every page it shows).
-void PrintDocument(QPrinter& printer, const ReportDocument& document);
 
 }  // namespace korvanel

@@ -8,17 +8,6 @@ namespace korvanel {
 
 namespace {
 
-const QStringList& ProportionalFamilies() {
-  static const QStringList families{QStringLiteral("ＭＳ Ｐゴシック"),
-                                    QStringLiteral("IPAPGothic")};
-  return families;
-}
-
-const QStringList& FixedPitchFamilies() {
-  static const QStringList families{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")};
-  return families;
-}
-
 QFont FontOf(const QStringList& families, QFont::StyleHint hint) {
   QFont font;
   font.setFamilies(families);
@@ -34,6 +23,17 @@ QFont FontOf(const QStringList& families, QFont::StyleHint hint) {
 }
 
 }  // namespace
+
+const QStringList& ProportionalFamilies() {
+  static const QStringList families{QStringLiteral("ＭＳ Ｐゴシック"),
+                                    QStringLiteral("IPAPGothic")};
+  return families;
+}
+
+const QStringList& FixedPitchFamilies() {
+  static const QStringList families{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")};
+  return families;
+}
 
 QFont ProportionalFont() { return FontOf(ProportionalFamilies(), QFont::SansSerif); }
 

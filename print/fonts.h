@@ -7,6 +7,12 @@
 
 namespace korvanel {
 
+/// The two names of the proportional face: ＭＳ Ｐゴシック, and IPAPGothic standing in for it.
+const QStringList& ProportionalFamilies();
+
+/// The two names of the fixed-pitch face: ＭＳ ゴシック, and IPAGothic standing in for it.
+const QStringList& FixedPitchFamilies();
+
 /// ＭＳ Ｐゴシック where it exists, IPAPGothic otherwise.
 QFont ProportionalFont();
 

@@ -180,7 +180,7 @@ void ReportExportTest::printPreview() {
   korvanel::SetUpPrinter(printer);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
-  korvanel::PrintDocument(printer, document);
+  korvanel::PaintDocument(printer, document);
   QCOMPARE(PageCount(Bytes(printer.outputFileName())), shown);
 }
 
