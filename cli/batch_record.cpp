@@ -11,14 +11,6 @@ namespace korvanel {
 
 namespace {
 
-// Collects the report lines for --full.
-class LineCollector : public ReportSink {
- public:
-  void ClearReport() override { lines.clear(); }
-  void AddLine(std::string_view text) override { lines.emplace_back(text); }
-  std::vector<std::string> lines;
-};
-
 Json ValueOrNull(bool reached, Real x) { return reached ? JsonNumber(x) : Json(nullptr); }
 
 Json SummaryValues(const CalcState& s) {
@@ -86,11 +78,10 @@ RecordSummary WriteBatchRecord(std::size_t line, std::string_view text, const Cs
   object["checks"] = ChecksJson(verdicts);
   object["values"] = SummaryValues(result.state);
   if (full) {
-    LineCollector lines;
-    WriteReport(result, tables.bars, lines);
+    const std::vector<std::string> lines = ReportLines(result, tables.bars);
     const std::optional<std::string> error =
         result.error ? std::optional<std::string>(result.error->text) : std::nullopt;
-    const Json report = JsonReportObject(record.boxes, result, lines.lines, error);
+    const Json report = JsonReportObject(record.boxes, result, lines, error);
     for (const auto& [key, value] : report.items()) {
       if (!object.contains(key)) object[key] = value;
     }

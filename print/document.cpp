@@ -80,9 +80,23 @@ struct Row {
 class DocumentPainter {
  public:
   DocumentPainter(QPagedPaintDevice& device, const ReportDocument& document)
-      : device_(device), document_(document), summary_(Summarize(document.result)) {
+      : device_(device),
+        document_(document),
+        summary_(Summarize(document.result)),
+        figure_(BuildFigure(document.result)) {
     unit_ = device.logicalDpiX() / 25.4;
     LayOutReport();
+  }
+
+  // Everything the document prints, for the names of its glyphs.
+  QString PrintedText() const {
+    QString text;
+    for (const std::string& line : document_.lines) text += Text(line);
+    for (const TitleField& field : TitleFields(document_.title)) text += Text(*field.text);
+    if (document_.result.error) text += Text(document_.result.error->text);
+    for (const SummaryRow& row : summary_.rows) text += Text(row.item + row.value + row.limit);
+    for (const Label& label : figure_.labels) text += Text(label.text);
+    return text;
   }
 
   void Paint() {
@@ -291,7 +305,7 @@ class DocumentPainter {
     }
 
     const qreal tablesTop = kBodyBottom - TablesHeight();
-    const Figure figure = BuildFigure(document_.result);
+    const Figure& figure = figure_;
     if (!figure.Empty()) {
       // A flat wall needs less than the whole height; the tables then follow it closely.
       const qreal inner = kTextWidth - 4.0;
@@ -344,6 +358,7 @@ class DocumentPainter {
   QPagedPaintDevice& device_;
   const ReportDocument& document_;
   const Summary summary_;
+  const Figure figure_;
   QPainter* p_ = nullptr;
   qreal unit_ = 1.0;  // device units per millimetre
   QFont reportFont_;
@@ -351,29 +366,10 @@ class DocumentPainter {
   std::vector<std::vector<Row>> pages_;
 };
 
-// Everything the document prints, for the names of its glyphs.
-QString DocumentText(const ReportDocument& document) {
-  QString text;
-  for (const std::string& line : document.lines) text += Text(line);
-  for (const TitleField& field : TitleFields(document.title)) text += Text(*field.text);
-  if (document.result.error) text += Text(document.result.error->text);
-  for (const SummaryRow& row : Summarize(document.result).rows) {
-    text += Text(row.item + row.value + row.limit);
-  }
-  for (const Label& label : BuildFigure(document.result).labels) text += Text(label.text);
-  return text;
-}
-
 }  // namespace
 
 ReportDocument DocumentOfRun(const CalcResult& result, const BarTable& bars, TitleBlock title) {
-  struct Lines : ReportSink {
-    std::vector<std::string> lines;
-    void ClearReport() override { lines.clear(); }
-    void AddLine(std::string_view text) override { lines.emplace_back(text); }
-  } sink;
-  WriteReport(result, bars, sink);
-  return {result, std::move(sink.lines), std::move(title), {}};
+  return {result, ReportLines(result, bars), std::move(title), {}};
 }
 
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {
@@ -383,6 +379,7 @@ void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {
 QByteArray PdfBytes(const ReportDocument& document) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  QString printed;
   {
     QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -390,10 +387,12 @@ QByteArray PdfBytes(const ReportDocument& document) {
     writer.setResolution(1200);
     writer.setTitle(Text(kDocumentTitle));
     writer.setCreator(QStringLiteral("Korvanel"));
-    PaintDocument(writer, document);
+    DocumentPainter painter(writer, document);
+    painter.Paint();
+    printed = painter.PrintedText();
   }
   QByteArray pdf = buffer.data();
-  NameSharedGlyphs(pdf, DocumentText(document));
+  NameSharedGlyphs(pdf, printed);
   return pdf;
 }
 

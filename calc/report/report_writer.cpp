@@ -32,4 +32,14 @@ void WriteReport(const CalcResult& result, const BarTable& bars, ReportSink& sin
   WritePitchTable(sink, s, bars);
 }
 
+std::vector<std::string> ReportLines(const CalcResult& result, const BarTable& bars) {
+  struct Lines : ReportSink {
+    std::vector<std::string> lines;
+    void ClearReport() override { lines.clear(); }
+    void AddLine(std::string_view text) override { lines.emplace_back(text); }
+  } sink;
+  WriteReport(result, bars, sink);
+  return std::move(sink.lines);
+}
+
 }  // namespace korvanel

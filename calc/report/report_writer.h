@@ -1,6 +1,9 @@
 // The report writer: the lines of a computed run, stopping where the run stopped.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "calc/host.h"
 #include "calc/result.h"
 #include "tables/design_tables.h"
@@ -11,5 +14,8 @@ namespace korvanel {
 /// the lines before the fault for a failed one. A run that was rejected, or that failed before
 /// its first line, leaves the sink as it was.
 void WriteReport(const CalcResult& result, const BarTable& bars, ReportSink& sink);
+
+/// The lines WriteReport writes, each as its own string.
+std::vector<std::string> ReportLines(const CalcResult& result, const BarTable& bars);
 
 }  // namespace korvanel
