@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,8 +17,9 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
-#include "app/application.h"
 #include "calc/inputs.h"
 #include "print/fonts.h"
 

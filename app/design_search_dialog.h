@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <atomic>
-#include <memory>
-#include <optional>
 
 #include "calc/inputs.h"
 #include "search/design_search.h"

@@ -25,8 +25,7 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent) {
 
 void FigureView::ShowRun(const BoxTexts& texts, const CalcResult& result) {
   texts_ = texts;
-  result_ = result;
-  figure_ = BuildFigure(result_);
+  figure_ = BuildFigure(result);
   update();
 }
 

@@ -30,7 +30,6 @@ class FigureView : public QWidget {
 
  private:
   BoxTexts texts_;
-  CalcResult result_;
   Figure figure_;  ///< made once per edit, painted as often as needed
 };
 

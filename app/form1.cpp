@@ -104,56 +104,49 @@ struct BoxEntry {
   const char* name;
   bool onPanel;
   QRect geometry;
-  const char* editMask;
   const char* hint;
   bool showTooltip;
 };
 
 // In tab order.
 const BoxEntry kBoxes[] = {
-    {"me_t1", true, {172, 8, 45, 24}, "9999;0;_", "壁板上部厚み", false},
-    {"me_hd", true, {236, 104, 42, 24}, "9999;0;_", "擁壁高さ", false},
-    {"me_l3", true, {236, 184, 42, 24}, "9999;0;_", "", false},
-    {"me_t3", true, {252, 244, 41, 24}, "9999;0;_", "", false},
-    {"me_l1", true, {184, 281, 39, 24}, "9999;0;_", "", false},
-    {"me_t2", true, {116, 281, 47, 24}, "9999;0;_", "", false},
-    {"me_l2", true, {68, 281, 41, 24}, "9999;0;_", "", false},
+    {"me_t1", true, {172, 8, 45, 24}, "壁板上部厚み", false},
+    {"me_hd", true, {236, 104, 42, 24}, "擁壁高さ", false},
+    {"me_l3", true, {236, 184, 42, 24}, "", false},
+    {"me_t3", true, {252, 244, 41, 24}, "", false},
+    {"me_l1", true, {184, 281, 39, 24}, "", false},
+    {"me_t2", true, {116, 281, 47, 24}, "", false},
+    {"me_l2", true, {68, 281, 41, 24}, "", false},
     {"me_cg",
      false,
      {160, 352, 53, 24},
-     "99;0;_",
      "単位重量（ｋＮ/m3）|コンクリートの単位重量（ｋＮ/m3）",
      true},
     {"me_c",
      false,
      {160, 376, 53, 24},
-     "99;0;_",
      "粘着力（kN/㎡）|粘着力（kN/㎡）［安全の為、粘土でも0を入れることが多い］",
      true},
     {"me_fai",
      false,
      {160, 400, 53, 24},
-     "99;0;_",
      "内部摩擦角（度）|目安：砂利又は砂35、砂質土30、粘土を含む砂質土25（あくまで目安です）",
      true},
     {"me_gm",
      false,
      {160, 444, 53, 24},
-     "99;0;_",
      "土の単位重量（kN/m3）|土の単位重量（kN/m3）行政庁による。16～19程度が多い。"
      "目安：砂利又は砂18、砂質土17、粘土を含む砂質土16（あくまで目安です）",
      true},
     {"me_ka",
      false,
      {160, 472, 53, 24},
-     "\\0\\.99;1;_",
      "主働土圧係数\u3000\u3000一般式:Ｋa=tan2 (45-φ/2)|目安：砂利又は砂0.35、砂質土0.40、"
      "粘土を含む砂質土0.50（あくまで目安です）\u3000一般式:Ｋa=tan2 (45-φ/2)",
      true},
     {"me_myu",
      false,
      {160, 500, 53, 24},
-     "\\0\\.99;1;_",
      "支持地盤摩擦係数|目安：砂利又は砂0.50、砂質土0.40、粘土を含む砂質土0.30（あくまで目安です）"
      "\u3000\u3000参考までに、μ=tanφという式も存在します",
      true},
@@ -271,7 +264,7 @@ void TForm1::CreatePanel() {
 
 void TForm1::CreateInputBoxes() {
   for (const BoxEntry& entry : kBoxes) {
-    auto* box = new MaskEdit(entry.editMask, entry.onPanel ? panel1_ : clientArea_);
+    auto* box = new MaskEdit(BoxNamed(entry.name)->editMask, entry.onPanel ? panel1_ : clientArea_);
     box->setObjectName(entry.name);
     box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
@@ -323,10 +316,11 @@ void TForm1::CreateAdditions() {
 
   // In the free column between the Ka box and the memo. Clicked, never tabbed to: the Tab key
   // keeps its order through the boxes and buttons.
-  kaButton_ = CreateButton("KaFromPhiButton", {216, 472, 88, 24}, "φからKaを求める", clientArea_);
-  kaButton_->setFont(JapaneseFont(false, 11));
-  kaButton_->setFocusPolicy(Qt::NoFocus);
-  connect(kaButton_, &QPushButton::clicked, this, &TForm1::KaFromPhi);
+  QPushButton* kaButton =
+      CreateButton("KaFromPhiButton", {216, 472, 88, 24}, "φからKaを求める", clientArea_);
+  kaButton->setFont(JapaneseFont(false, 11));
+  kaButton->setFocusPolicy(Qt::NoFocus);
+  connect(kaButton, &QPushButton::clicked, this, &TForm1::KaFromPhi);
 }
 
 void TForm1::CreateMenus() {
@@ -370,8 +364,8 @@ void TForm1::CreateMenus() {
                        {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
                         QKeySequence(Qt::CTRL | Qt::Key_Enter)}),
           &QAction::triggered, this, &TForm1::Button1Click);
-  designSearchAction_ = CreateAction(calc, "DesignSearchAction", "断面の自動設計…");
-  connect(designSearchAction_, &QAction::triggered, this, &TForm1::OpenDesignSearch);
+  QAction* designSearch = CreateAction(calc, "DesignSearchAction", "断面の自動設計…");
+  connect(designSearch, &QAction::triggered, this, &TForm1::OpenDesignSearch);
 
   QMenu* view = addMenu("表示(&V)");
   verdictAction_ =
@@ -737,7 +731,6 @@ void TForm1::OpenDesignSearch() {
     return;
   }
   designSearch_ = new DesignSearchDialog(CurrentBoxTexts(), *tables_, this);
-  designSearch_->setObjectName("DesignSearchDialog");
   designSearch_->setAttribute(Qt::WA_DeleteOnClose);
   connect(designSearch_, &DesignSearchDialog::WallApplied, this, [this](const BoxTexts& texts) {
     designSearch_->close();

@@ -134,14 +134,12 @@ class TForm1 : public QMainWindow, private Host {
   QFileDialog* saveDialog1_ = nullptr;
   HintWatcher* hintWatcher_ = nullptr;
   QLabel* staleMarker_ = nullptr;
-  QPushButton* kaButton_ = nullptr;
   VerdictWindow* verdictWindow_ = nullptr;     ///< made when first shown
   QPointer<DesignSearchDialog> designSearch_;  ///< while 断面の自動設計 is open
 
   QMenu* recentMenu_ = nullptr;
   QAction* exportPdfAction_ = nullptr;
   QAction* printAction_ = nullptr;
-  QAction* designSearchAction_ = nullptr;
   QAction* verdictAction_ = nullptr;
 };
 
