@@ -1,6 +1,7 @@
 // Reading the thirteen input boxes and checking them against their admitted ranges.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,11 @@ struct InputBox {
   std::string_view editMask;
   std::string_view symbol;  ///< the value's symbol as the engineer writes it: "Hd", "φ", "γc", …
 };
+
+/// The thirteen option names in the order of an input file: the dimensions as they stand on the
+/// picture of the wall, then the soil and materials.
+inline constexpr std::array<const char*, 13> kOptionOrder = {
+    "hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"};
 
 /// The thirteen boxes in the order they are read.
 const std::vector<InputBox>& InputBoxes();

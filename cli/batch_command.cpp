@@ -57,7 +57,7 @@ class RecordReader {
  public:
   RecordReader(std::istream& in, bool csv) : in_(in), csv_(csv) {}
 
-  /// The header row of a CSV input, or empty at the end of the input.
+  /// The next record, joined over lines while a CSV quote is open; empty at the end of the input.
   std::optional<RawRecord> Next() {
     std::string line;
     while (ReadLine(line)) {

@@ -78,8 +78,7 @@ DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* 
                                          : std::vector<std::filesystem::path>{folder});
 }
 
-void AddBoxOptions(CLI::App& app, std::initializer_list<std::string_view> options,
-                   GivenBoxTexts& given) {
+void AddBoxOptions(CLI::App& app, std::span<const char* const> options, GivenBoxTexts& given) {
   for (const std::string_view option : options) {
     const auto help =
         std::find_if(std::begin(kBoxOptionHelp), std::end(kBoxOptionHelp),

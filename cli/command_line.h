@@ -3,9 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,8 +32,7 @@ using GivenBoxTexts = std::map<std::string, std::optional<std::string>>;
 
 /// Adds --OPTION for each of the option names `options` ("hd", "gamma-c", …), each described
 /// by its value and unit, whose text lands in `given`.
-void AddBoxOptions(CLI::App& app, std::initializer_list<std::string_view> options,
-                   GivenBoxTexts& given);
+void AddBoxOptions(CLI::App& app, std::span<const char* const> options, GivenBoxTexts& given);
 
 /// The texts that were given put into `boxes`, in place of what stood there.
 void PutGivenTexts(const GivenBoxTexts& given, BoxTexts& boxes);

@@ -1,7 +1,6 @@
 // The --json output: inputs, every value of the run, verdicts, lines, messages and error.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "calc/result.h"
 #include "cli/json_tree.h"
 #include "digest/file_digest.h"
-#include "tables/design_tables.h"
 
 namespace korvanel {
 

@@ -2,14 +2,12 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,9 +71,7 @@ int main(int argc, char** argv) {
       "Commands: korvanel-cli batch (many walls), korvanel-cli search (the lightest passing wall); "
       "each with --help");
   korvanel::GivenBoxTexts given;
-  korvanel::AddBoxOptions(
-      app, {"hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"},
-      given);
+  korvanel::AddBoxOptions(app, korvanel::kOptionOrder, given);
   std::string tablesFolder;
   std::string outputFile;
   std::string inputsFile;

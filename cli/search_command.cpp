@@ -41,10 +41,6 @@ enum ExitStatus {
   kInterrupted = 130,  // as a shell reports a program that SIGINT ended
 };
 
-// The options of the thirteen boxes in the order of an input file.
-constexpr std::array<const char*, 13> kOptionOrder = {
-    "hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"};
-
 std::string Fixed(long double x, int decimals) {
   char buffer[64];
   const auto result =
@@ -285,7 +281,9 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
       "and t3",
       "korvanel-cli search"};
   GivenBoxTexts fixedTexts;
-  AddBoxOptions(app, {"hd", "l3", "t1", "phi", "c", "gamma", "gamma-c", "ka", "mu"}, fixedTexts);
+  constexpr const char* kFixedOptions[] = {"hd",    "l3",      "t1", "phi", "c",
+                                           "gamma", "gamma-c", "ka", "mu"};
+  AddBoxOptions(app, kFixedOptions, fixedTexts);
   std::map<std::string, std::optional<std::string>> ranges;
   const std::map<std::string, std::string> rangeHelp = {
       {"l1", "heel length L1, MIN:MAX:STEP or one number, mm (default 0:6000:50)"},

@@ -1,7 +1,6 @@
 // Splitting CSV text by the common rules (commas, double quotes, doubled quotes inside them).
 #include "records/csv_record.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace korvanel {

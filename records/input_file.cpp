@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "calc/masked_box.h"
 #include "calc/report/report_file.h"

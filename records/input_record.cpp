@@ -200,9 +200,7 @@ std::string QuotedText(std::string_view text) {
 std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title) {
   Json object = Json::object();
   const BoxTexts complete = CompleteBoxTexts(boxes);
-  // The dimensions first, as they stand on the picture of the wall, then the soil and materials.
-  for (const char* option :
-       {"hd", "l1", "l2", "l3", "t1", "t2", "t3", "phi", "c", "gamma", "gamma-c", "ka", "mu"}) {
+  for (const char* option : kOptionOrder) {
     object[option] = complete.at(std::string(BoxOfOption(option)->name));
   }
   if (title) {
