@@ -27,15 +27,6 @@ namespace korvanel {
 
 namespace {
 
-enum BatchStatus {
-  kOk = 0,
-  kTableError = 3,
-  kFileError = 4,
-  kUsage = 64,
-  kInvalid = 65,
-  kNoInput = 66,
-};
-
 // Records travel in chunks, so that the queues are touched once per few hundred walls.
 constexpr std::size_t kChunkRecords = 256;
 
@@ -317,7 +308,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   progress.Summary(counts, passing);
 
   if (outputFailed) {
-    std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(outputErrno) << '\n';
+    ReportOutputError(outputErrno);
     return kFileError;
   }
   if (reader.Failed()) {

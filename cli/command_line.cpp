@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <set>
@@ -10,8 +11,6 @@
 namespace korvanel {
 
 namespace {
-
-constexpr int kUsage = 64;
 
 // What each box's option gives, with its unit.
 struct BoxOptionHelp {
@@ -65,6 +64,15 @@ std::vector<std::string> SplitEmptyValues(int argc, char** argv,
 }
 
 }  // namespace
+
+bool Print(const std::string& text) {
+  std::cout << text << std::flush;
+  return static_cast<bool>(std::cout);
+}
+
+void ReportOutputError(int error) {
+  std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(error) << '\n';
+}
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
   std::error_code error;

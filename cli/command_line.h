@@ -14,6 +14,26 @@
 
 namespace korvanel {
 
+/// The exit statuses of korvanel-cli's commands.
+enum ExitStatus : int {
+  kOk = 0,
+  kRejected = 1,       ///< a value out of its range; for the search: no wall passes
+  kFloatError = 2,     ///< a floating-point error ended the run
+  kTableError = 3,     ///< a design table is missing or malformed
+  kFileError = 4,      ///< a file or standard output could not be written, an input file refused
+  kUsage = 64,         ///< an unknown option or a bad value
+  kInvalid = 65,       ///< batch: a record could not be read
+  kNoInput = 66,       ///< batch: the input file cannot be opened
+  kInternal = 70,      ///< an error that should never happen
+  kInterrupted = 130,  ///< search: stopped by Ctrl+C, as a shell reports a program SIGINT ended
+};
+
+/// Writes `text` to standard output; false when it could not take it (a full disk, a closed pipe).
+bool Print(const std::string& text);
+
+/// Says on standard error that standard output could not be written, and why (`error`: errno).
+void ReportOutputError(int error);
+
 /// The folder of the running program (through /proc/self/exe, else from argv[0]).
 std::filesystem::path ExecutableFolder(const char* argv0);
 

@@ -28,21 +28,14 @@ namespace {
 
 using korvanel::CliHost;
 
-enum ExitStatus {
-  kOk = 0,
-  kRejected = 1,
-  kFloatError = 2,
-  kTableError = 3,
-  kFileError = 4,
-  kUsage = 64,
-  kInternal = 70,
-};
-
-// Writes to standard output; false when it could not take the text (a full disk, a closed pipe).
-bool Print(const std::string& text) {
-  std::cout << text << std::flush;
-  return static_cast<bool>(std::cout);
-}
+using korvanel::kFileError;
+using korvanel::kFloatError;
+using korvanel::kInternal;
+using korvanel::kOk;
+using korvanel::kRejected;
+using korvanel::kTableError;
+using korvanel::kUsage;
+using korvanel::Print;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -92,7 +85,7 @@ int main(int argc, char** argv) {
   }
   if (version) {
     if (!Print("korvanel-cli " KORVANEL_VERSION "\n")) {
-      std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(errno) << '\n';
+      korvanel::ReportOutputError(errno);
       return kFileError;
     }
     return kOk;
@@ -173,7 +166,7 @@ int main(int argc, char** argv) {
     printed = Print(Lines(host.lines()));
   }
   if (!printed) {
-    std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(errno) << '\n';
+    korvanel::ReportOutputError(errno);
     return kFileError;
   }
   return status;

@@ -31,16 +31,6 @@ namespace korvanel {
 
 namespace {
 
-enum ExitStatus {
-  kPassed = 0,
-  kNonePasses = 1,
-  kTableError = 3,
-  kFileError = 4,
-  kUsage = 64,
-  kInternal = 70,
-  kInterrupted = 130,  // as a shell reports a program that SIGINT ended
-};
-
 std::string Fixed(long double x, int decimals) {
   char buffer[64];
   const auto result =
@@ -265,11 +255,6 @@ class ProgressLine {
   bool shown_ = false;
 };
 
-bool Print(const std::string& text) {
-  std::cout << text << std::flush;
-  return static_cast<bool>(std::cout);
-}
-
 }  // namespace
 
 int SearchCommand(int argc, char** argv, const char* programPath) {
@@ -364,7 +349,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     return kInternal;
   }
 
-  int status = result.top.empty() ? kNonePasses : kPassed;
+  int status = result.top.empty() ? kRejected : kOk;
   if (result.cancelled) {
     status = kInterrupted;
     std::cerr << "korvanel-cli search: interrupted after " << Count(result.tried) << " of "
@@ -382,7 +367,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
               << "\n";
   }
 
-  if (status == kPassed && !saveFile.empty()) {
+  if (status == kOk && !saveFile.empty()) {
     try {
       SaveInputFile(saveFile, InputRecord{result.top.front().texts, std::nullopt, std::nullopt});
     } catch (const Error& e) {
@@ -401,7 +386,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     if (!result.top.empty()) out += ResultText(result, top);
   }
   if (!Print(out)) {
-    std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(errno) << '\n';
+    ReportOutputError(errno);
     return kFileError;
   }
   return status;
