@@ -3,14 +3,10 @@
 
 #include <thread>
 
+#include "recording_host.h"
 #include "search/design_search.h"
 
 namespace {
-
-const korvanel::DesignTables& Tables() {
-  static const korvanel::DesignTables tables = korvanel::LoadDesignTables(KORVANEL_DATA_DIR);
-  return tables;
-}
 
 // The default grid over the start-up boxes: about 7 × 10⁶ candidates.
 void DefaultGrid(benchmark::State& state) {
@@ -20,7 +16,8 @@ void DefaultGrid(benchmark::State& state) {
   std::uint64_t candidates = 0;
   std::uint64_t passing = 0;
   for (auto _ : state) {
-    const korvanel::SearchResult result = korvanel::RunSearch(request, Tables(), control);
+    const korvanel::SearchResult result =
+        korvanel::RunSearch(request, korvanel::ShippedTables(), control);
     candidates += result.candidates;
     passing = result.passing;
   }

@@ -40,13 +40,17 @@ class BestList {
   std::vector<SearchCandidate> list_;
 };
 
+// How many of the best walls a search keeps: the winner at least.
+std::size_t KeptWalls(const SearchRequest& request) {
+  return std::max<std::size_t>(request.top, 1);
+}
+
 // What one worker found.
 struct WorkerResult {
   explicit WorkerResult(const SearchRequest& request)
-      : best(std::max<std::size_t>(request.top, 1), request.objective) {}
+      : best(KeptWalls(request), request.objective) {}
   BestList best;
   std::array<CheckTally, kSearchCheckCount> tally{};
-  std::uint64_t passing = 0;
 };
 
 // What the workers share while they run.
@@ -85,7 +89,6 @@ void Work(const SearchPlan& plan, const SearchRequest& request, const DesignTabl
       ++passing;
       out.best.Offer(plan.Candidate(i3, i2, i1, i4));
     }
-    out.passing += passing;
     shared.passing.fetch_add(passing, std::memory_order_relaxed);
     shared.done.fetch_add(n3, std::memory_order_relaxed);
     if (passing > 0 && control.progress) {
@@ -168,12 +171,12 @@ SearchResult RunSearch(const SearchRequest& request, const DesignTables& tables,
   for (std::thread& worker : workers) worker.join();
   if (shared.error) std::rethrow_exception(shared.error);
 
-  BestList best(std::max<std::size_t>(request.top, 1), request.objective);
+  BestList best(KeptWalls(request), request.objective);
   for (const WorkerResult& worker : found) {
     for (const SearchCandidate& c : worker.best.Candidates()) best.Offer(c);
     MergeTally(result.tally, worker.tally);
-    result.passing += worker.passing;
   }
+  result.passing = shared.passing.load();
   result.tried = shared.done.load();
   result.cancelled = result.tried < result.candidates;
   {

@@ -71,7 +71,6 @@ SlabThicknessPlan SlabThickness(const CalcState& base, Real t3) {
   try {
     ComputeEarthPressure(s);
     plan.h = s.h;
-    plan.pa = s.pa;
     plan.Pa = s.Pa;
     plan.Mo = s.Mo;
     plan.depthTerm = DepthTerm(s);
@@ -83,7 +82,6 @@ SlabThicknessPlan SlabThickness(const CalcState& base, Real t3) {
     plan.wSoilHeel = s.wSoilHeel;
     plan.wSlab = s.wSlab;
     plan.wSoilToe = s.wSoilToe;
-    plan.Fc = s.Fc;
     plan.fb = s.fb;
   } catch (const FloatError&) {
     plan.slabLoadFault = true;
@@ -139,7 +137,7 @@ bool OrdinaryBarValue(Real value) {
 
 // A rounded value: k / 10^decimals as RoundHalfUp gives it.
 Real Rounded(std::int64_t k, int decimals) {
-  return Real(static_cast<long double>(k) / IntPower(10.0L, decimals).value());
+  return Real(static_cast<long double>(k) / PowerOfTen(decimals).value());
 }
 
 // The largest k from 0 to 2^31 (the largest whole number a rounding gives) for which `ok` holds,

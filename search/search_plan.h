@@ -23,10 +23,10 @@ struct PartForceLimits {
 struct SlabThicknessPlan {
   Real t3, Df;
   bool pressureFault = false;  ///< h, pa, Pa or Mo raised a floating-point error
-  Real h, pa, Pa, Mo;
+  Real h, Pa, Mo;
   Real depthTerm;              ///< γ2·Df·Nq of the bearing capacity
   bool slabLoadFault = false;  ///< the loads on the footing slab raised one
-  Real wSoilHeel, wSlab, wSoilToe, Fc, fb;
+  Real wSoilHeel, wSlab, wSoilToe, fb;
   bool sectionFault = false;  ///< the slab's section raised one
   Real d, j;                  ///< the slab's effective depth and lever arm, cm
   /// With ordinary bars, for each bar the moments (least and greatest) and the shear at the stem
