@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "calc/inputs.h"
 
 namespace korvanel {
 
@@ -44,6 +47,18 @@ inline std::vector<std::pair<std::string, std::string>> GoldenCaseInputs(const s
       inputs.emplace_back(line.substr(0, equals), line.substr(equals + 1));
   }
   return inputs;
+}
+
+/// A golden case's box texts as the command line's options ("--hd", "3000", …).
+inline std::vector<std::string> CaseOptions(const std::string& name) {
+  std::vector<std::string> args;
+  for (const auto& [box, text] : GoldenCaseInputs(name)) {
+    const InputBox* input = BoxNamed(box);
+    if (input == nullptr) throw std::runtime_error("no box " + box + " in case " + name);
+    args.push_back("--" + std::string(input->option));
+    args.push_back(text);
+  }
+  return args;
 }
 
 }  // namespace korvanel

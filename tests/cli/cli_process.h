@@ -59,6 +59,7 @@ struct RunOptions {
   bool stdoutPipe = false;                // standard output is kept through a pipe
   std::optional<uid_t> user;              // root runs the program as this user and group
   std::optional<std::chrono::milliseconds> interruptAfter;  // SIGINT once this time has passed
+  std::optional<std::vector<std::string>> environment;      // the whole environment instead
 };
 
 inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
@@ -70,6 +71,10 @@ inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
   std::vector<char*> argv;
   for (std::string& text : argvText) argv.push_back(text.data());
   argv.push_back(nullptr);
+  std::vector<std::string> envText = options.environment.value_or(std::vector<std::string>());
+  std::vector<char*> envp;
+  for (std::string& text : envText) envp.push_back(text.data());
+  envp.push_back(nullptr);
   const std::string cwd = options.cwd ? options.cwd->string() : std::string();
 
   int pipeFds[2] = {-1, -1};
@@ -101,7 +106,11 @@ inline RunResult RunCli(const Args& args, const RunOptions& options = {}) {
         ::_exit(126);
       }
     }
-    ::execv(argv[0], argv.data());
+    if (options.environment) {
+      ::execve(argv[0], argv.data(), envp.data());
+    } else {
+      ::execv(argv[0], argv.data());
+    }
     ::_exit(127);
   }
   ::close(outFd);

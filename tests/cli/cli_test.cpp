@@ -1,16 +1,10 @@
 // korvanel-cli as a user runs it: arguments in; streams, files and exit status out.
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +13,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,22 +28,10 @@ namespace korvanel {
 namespace {
 
 namespace fs = std::filesystem;
-using Args = std::vector<std::string>;
 using Json = nlohmann::json;
 
 std::string CaseReport(const std::string& name) {
   return ReadBytes(GoldenCaseFile(name, "report.txt"));
-}
-
-// The options of the thirteen boxes, by box name.
-const std::map<std::string, std::string>& OptionOfBox() {
-  static const std::map<std::string, std::string> options = {
-      {"me_hd", "--hd"},  {"me_l1", "--l1"},    {"me_l2", "--l2"},      {"me_l3", "--l3"},
-      {"me_t1", "--t1"},  {"me_t2", "--t2"},    {"me_t3", "--t3"},      {"me_fai", "--phi"},
-      {"me_c", "--c"},    {"me_gm", "--gamma"}, {"me_cg", "--gamma-c"}, {"me_ka", "--ka"},
-      {"me_myu", "--mu"},
-  };
-  return options;
 }
 
 std::string Convert(const char* to, const char* from, const std::string& bytes) {
@@ -99,13 +79,7 @@ class CliGoldenTest : public testing::TestWithParam<std::string> {};
 // Every golden case through the options; between them the cases give every box a value of its own.
 TEST_P(CliGoldenTest, StreamsAndStatus) {
   const std::string name = GetParam();
-  Args args;
-  for (const auto& [box, text] : GoldenCaseInputs(name)) {
-    const auto option = OptionOfBox().find(box);
-    ASSERT_NE(option, OptionOfBox().end()) << box;
-    args.push_back(option->second);
-    args.push_back(text);
-  }
+  Args args = CaseOptions(name);
   args.push_back("--tables");
   args.push_back(GoldenCaseTables(name).string());
   const bool floatError = fs::exists(GoldenCaseFile(name, "error.txt"));

@@ -1,13 +1,7 @@
 // korvanel-cli --pdf, --svg and --title as a user runs them, with no display: the document's
 // text and fonts as a PDF reader finds them, and what each failure leaves behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_process.h"
 #include "digest/file_digest.h"
 #include "golden_cases.h"
 #include "temp_folder.h"
@@ -25,81 +20,32 @@ namespace korvanel {
 namespace {
 
 namespace fs = std::filesystem;
-using Args = std::vector<std::string>;
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
 
 // Runs a program with no display at all: no DISPLAY, no WAYLAND_DISPLAY, and a Qt platform
 // that would need one, which the command line must not use.
-Outcome RunProgram(const std::string& program, const Args& args,
-                   std::optional<rlim_t> fileSize = {},
-                   const std::vector<std::string>& moreEnvironment = {}) {
-  TempFolder streams;
-  std::vector<std::string> argvText = {program};
-  argvText.insert(argvText.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& text : argvText) argv.push_back(text.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> envText = {"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=xcb",
-                                      "HOME=" + streams.path().string(), "LANG=C.UTF-8"};
-  envText.insert(envText.end(), moreEnvironment.begin(), moreEnvironment.end());
-  std::vector<char*> envp;
-  for (std::string& text : envText) envp.push_back(text.data());
-  envp.push_back(nullptr);
-  const std::string outPath = (streams / "out").string(), errPath = (streams / "err").string();
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen(outPath.c_str(), "w", stdout) ||
-        !std::freopen(errPath.c_str(), "w", stderr)) {
-      ::_exit(126);
-    }
-    if (fileSize) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{*fileSize, *fileSize};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
-    }
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  if (pid < 0) throw std::runtime_error("fork failed");
-  int wstatus = 0;
-  while (::waitpid(pid, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
-  }
-  Outcome outcome;
-  outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  outcome.out = ReadFile(outPath);
-  outcome.err = ReadFile(errPath);
-  return outcome;
+RunResult RunWithoutDisplay(const std::string& program, const Args& args,
+                            std::optional<rlim_t> fileSize = {},
+                            const std::vector<std::string>& moreEnvironment = {}) {
+  TempFolder home;
+  RunOptions options;
+  options.program = program;
+  options.fileSizeLimit = fileSize;
+  options.environment = {"PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=xcb",
+                         "HOME=" + home.path().string(), "LANG=C.UTF-8"};
+  options.environment->insert(options.environment->end(), moreEnvironment.begin(),
+                              moreEnvironment.end());
+  return RunCli(args, options);
 }
 
-Outcome RunCli(const Args& args, std::optional<rlim_t> fileSize = {}) {
-  return RunProgram(KORVANEL_CLI, args, fileSize);
+RunResult Cli(const Args& args, std::optional<rlim_t> fileSize = {}) {
+  return RunWithoutDisplay(KORVANEL_CLI, args, fileSize);
 }
 
 // A poppler tool's output for a file; the tests need poppler-utils (scripts/setup has it).
 std::string Poppler(const std::string& tool, const Args& args) {
-  const Outcome run = RunProgram("/usr/bin/" + tool, args);
+  const RunResult run = RunWithoutDisplay("/usr/bin/" + tool, args);
   if (run.status != 0) ADD_FAILURE() << tool << " failed (" << run.status << "): " << run.err;
   return run.out;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // Text without its blanks: a PDF reader's text has the characters, not the report's spacing.
@@ -152,7 +98,7 @@ void ExpectLinesInOrder(const std::vector<std::string>& pages,
 
 // Every font of the PDF is embedded, and the report's fixed-pitch face is among them.
 void ExpectFontsEmbedded(const fs::path& pdf) {
-  const std::vector<std::string> rows = Lines(Poppler("pdffonts", {pdf.string()}));
+  const std::vector<std::string> rows = SplitLines(Poppler("pdffonts", {pdf.string()}));
   ASSERT_GT(rows.size(), 2u);
   bool fixedPitch = false;
   for (std::size_t i = 2; i < rows.size(); ++i) {
@@ -168,33 +114,23 @@ void ExpectFontsEmbedded(const fs::path& pdf) {
 }
 
 std::vector<std::string> CaseLines(const std::string& name) {
-  return Lines(ReadFile(GoldenCaseFile(name, "report.txt")));
+  return SplitLines(ReadBytes(GoldenCaseFile(name, "report.txt")));
 }
 
 TEST(CliPdfTest, EveryReportLineInOrderWithEmbeddedFonts) {
-  // The box names of inputs.txt as options.
-  const std::map<std::string, std::string> options = {
-      {"me_hd", "--hd"}, {"me_l1", "--l1"},    {"me_l2", "--l2"},      {"me_l3", "--l3"},
-      {"me_t1", "--t1"}, {"me_t2", "--t2"},    {"me_t3", "--t3"},      {"me_fai", "--phi"},
-      {"me_c", "--c"},   {"me_gm", "--gamma"}, {"me_cg", "--gamma-c"}, {"me_ka", "--ka"},
-      {"me_myu", "--mu"}};
   for (const char* name : {"startup", "toe_only", "big"}) {
     SCOPED_TRACE(name);
     TempFolder folder;
     const fs::path pdf = folder / "計算書.pdf";
-    Args args;
-    for (const auto& [box, text] : GoldenCaseInputs(name)) {
-      args.push_back(options.at(box));
-      args.push_back(text);
-    }
+    Args args = CaseOptions(name);
     args.insert(args.end(), {"--pdf", pdf.string()});
-    const Outcome run = RunCli(args);
+    const RunResult run = Cli(args);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "") << "the report goes into the document, not to standard output";
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(folder.Names(), std::set<std::string>{"計算書.pdf"});
-    EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
 
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_GE(pages.size(), 2u);
@@ -221,9 +157,9 @@ TEST(CliPdfTest, EveryReportLineInOrderWithEmbeddedFonts) {
 TEST(CliPdfTest, TitleBlock) {
   TempFolder folder;
   const fs::path pdf = folder / "a.pdf";
-  const Outcome run = RunCli({"--pdf", pdf.string(), "--title", "project=県道１号線改良工事",
-                              "--title", "wall=擁壁Ｗ－３", "--title", "engineer=設計 太郎",
-                              "--title", "date=2026年12月1日", "--title", "wall=擁壁Ｗ－４"});
+  const RunResult run = Cli({"--pdf", pdf.string(), "--title", "project=県道１号線改良工事",
+                             "--title", "wall=擁壁Ｗ－３", "--title", "engineer=設計 太郎",
+                             "--title", "date=2026年12月1日", "--title", "wall=擁壁Ｗ－４"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string summary = Squeezed(Pages(pdf).at(0));
   // The last of a repeated key counts.
@@ -246,8 +182,8 @@ TEST(CliPdfTest, TitleBlockOfTheInputFile) {
       << R"({"l1": "0", "title": {"project": "県道２号", "wall": "Ｗ－９", "engineer": "", )"
       << R"("date": "2026年12月22日"}})";
   // A --title given as well wins over the file's field.
-  const Outcome run = RunCli({"--inputs", (folder / "w.json").string(), "--pdf", pdf.string(),
-                              "--title", "date=2027年1月5日"});
+  const RunResult run = Cli({"--inputs", (folder / "w.json").string(), "--pdf", pdf.string(),
+                             "--title", "date=2027年1月5日"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string summary = Squeezed(Pages(pdf).at(0));
   for (const char* text : {"工事名県道２号", "擁壁名Ｗ－９", "日付2027年1月5日"}) {
@@ -263,7 +199,7 @@ TEST(CliPdfTest, UsageErrors) {
                            Args{"--title"}, Args{"--pdf"}, Args{"--svg"}}) {
     Args all = {"--pdf", pdf.string()};
     all.insert(all.end(), args.begin(), args.end());
-    const Outcome run = RunCli(all);
+    const RunResult run = Cli(all);
     EXPECT_EQ(run.status, 64) << args[0];
     EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
   }
@@ -273,12 +209,12 @@ TEST(CliPdfTest, UsageErrors) {
 TEST(CliPdfTest, FailedChecksWriteNoFile) {
   TempFolder folder;
   folder.Write("old.pdf", "old document");
-  const Outcome run = RunCli({"--pdf", (folder / "old.pdf").string(), "--svg",
-                              (folder / "new.svg").string(), "--t1", "100"});
+  const RunResult run = Cli({"--pdf", (folder / "old.pdf").string(), "--svg",
+                             (folder / "new.svg").string(), "--t1", "100"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "t1に120以上を入力してください。\n");
-  EXPECT_EQ(ReadFile(folder / "old.pdf"), "old document");
+  EXPECT_EQ(ReadBytes(folder / "old.pdf"), "old document");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"old.pdf"});
 }
 
@@ -287,7 +223,7 @@ TEST(CliPdfTest, FailedChecksWriteNoFile) {
 TEST(CliPdfTest, FloatErrorWritesTheLinesSoFar) {
   TempFolder folder;
   const fs::path pdf = folder / "a.pdf";
-  const Outcome run = RunCli({"--pdf", pdf.string(), "--l1", "0", "--l2", "0", "--t2", "170"});
+  const RunResult run = Cli({"--pdf", pdf.string(), "--l1", "0", "--l2", "0", "--t2", "170"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "0 による浮動小数点数除算\n");
   const std::vector<std::string> pages = Pages(pdf);
@@ -324,14 +260,14 @@ TEST(CliPdfTest, WriteFailuresKeepTheOldFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char* option : {"--pdf", "--svg"}) {
-      const Outcome run = RunCli({option, c.file.string()}, c.fileSize);
+      const RunResult run = Cli({option, c.file.string()}, c.fileSize);
       EXPECT_EQ(run.status, 4);
       const std::string start = "ファイル \"" + c.file.string() + "\" を作成できません。";
       EXPECT_EQ(run.err.rfind(start, 0), 0u) << run.err;
       EXPECT_GT(run.err.size(), start.size() + 1) << "no reason given";
     }
   }
-  EXPECT_EQ(ReadFile(folder / "old.pdf"), "old document");
+  EXPECT_EQ(ReadBytes(folder / "old.pdf"), "old document");
   EXPECT_TRUE(fs::is_empty(folder / "dir"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"dir", "old.pdf"}));
 }
@@ -342,8 +278,8 @@ TEST(CliPdfTest, WithoutTheFontsNoFile) {
   folder.Write("fonts.conf",
                "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                "<fontconfig></fontconfig>\n");
-  const Outcome run = RunProgram(KORVANEL_CLI, {"--pdf", (folder / "a.pdf").string()}, {},
-                                 {"FONTCONFIG_FILE=" + (folder / "fonts.conf").string()});
+  const RunResult run = RunWithoutDisplay(KORVANEL_CLI, {"--pdf", (folder / "a.pdf").string()}, {},
+                                          {"FONTCONFIG_FILE=" + (folder / "fonts.conf").string()});
   EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err,
             "korvanel-cli: フォント ＭＳ Ｐゴシック / IPAPGothic、ＭＳ ゴシック / IPAGothic "
@@ -355,11 +291,11 @@ TEST(CliSvgTest, TheFigureAlone) {
   TempFolder folder;
   const fs::path svg = folder / "wall.svg";
   folder.Write("wall.svg", "old figure");
-  const Outcome run = RunCli({"--svg", svg.string(), "--l1", "0"});
+  const RunResult run = Cli({"--svg", svg.string(), "--l1", "0"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
-  const std::string text = ReadFile(svg);
+  const std::string text = ReadBytes(svg);
   EXPECT_NE(text.find("<svg"), std::string::npos);
   for (const char* label : {"Hd=3000", "L2=2000", "t2=250", "B=2250", "pa=24.14kN/㎡"}) {
     EXPECT_NE(text.find(label), std::string::npos) << label;

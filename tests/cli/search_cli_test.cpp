@@ -1,19 +1,12 @@
 // `korvanel-cli search` as a user runs it: exit statuses, the JSON object, the saved input file,
 // and Ctrl+C.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/cli_process.h"
