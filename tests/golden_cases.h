@@ -61,4 +61,12 @@ inline std::vector<std::string> CaseOptions(const std::string& name) {
   return args;
 }
 
+/// The lines of a case's file (report.txt or error.txt); none when it has no such file.
+inline std::vector<std::string> GoldenCaseLines(const std::string& name, const std::string& file) {
+  std::ifstream in(GoldenCaseFile(name, file));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace korvanel

@@ -14,13 +14,6 @@
 namespace korvanel {
 namespace {
 
-std::vector<std::string> ReportLines(const std::string& name) {
-  std::ifstream in(GoldenCaseFile(name, "report.txt"));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // Every kanji of the CP932 rows 17 to 46, 2820 distinct characters, as UTF-8 lines of 47.
 std::vector<std::string> ManyKanji(std::string& cp932) {
   std::vector<std::string> lines;
@@ -42,7 +35,7 @@ std::vector<std::string> ManyKanji(std::string& cp932) {
 
 TEST(LinesToAnsiTest, EveryGoldenReportAsByLine) {
   for (const std::string& name : GoldenCaseNames()) {
-    const std::vector<std::string> lines = ReportLines(name);
+    const std::vector<std::string> lines = GoldenCaseLines(name, "report.txt");
     ASSERT_FALSE(lines.empty()) << name;
     EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << name;
   }

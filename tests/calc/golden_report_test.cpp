@@ -13,13 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ReadLines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 class GoldenReportTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenReportTest, MatchesEveryLine) {
@@ -29,10 +22,8 @@ TEST_P(GoldenReportTest, MatchesEveryLine) {
   CalcResult result;
   Calculate(host, LoadDesignTables(GoldenCaseTables(GetParam())), result);
   const std::string error = result.error ? result.error->text : "";
-  const std::vector<std::string> expected = ReadLines(folder / "report.txt");
-  const std::vector<std::string> expectedError = fs::exists(folder / "error.txt")
-                                                     ? ReadLines(folder / "error.txt")
-                                                     : std::vector<std::string>{};
+  const std::vector<std::string> expected = GoldenCaseLines(GetParam(), "report.txt");
+  const std::vector<std::string> expectedError = GoldenCaseLines(GetParam(), "error.txt");
   EXPECT_EQ(error, expectedError.empty() ? "" : expectedError.front());
   if (host.lines == expected) {
     fs::remove(folder / "report.txt.actual");

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/cli_process.h"
+#include "cli/json_tree.h"
+#include "recording_host.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
 #include "temp_folder.h"
@@ -18,9 +20,6 @@ namespace korvanel {
 namespace {
 
 namespace fs = std::filesystem;
-// Numbers read back as the 80-bit values they were written from.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                  std::int64_t, std::uint64_t, long double>;
 
 // Runs `korvanel-cli search ARGS`; with `interruptAfter`, sends SIGINT once that time has passed.
 RunResult RunSearchCli(const Args& args,
@@ -37,11 +36,6 @@ Json ParseJson(const RunResult& run) {
   Json json = Json::parse(run.out, nullptr, false);
   EXPECT_TRUE(json.is_object()) << run.out;
   return json;
-}
-
-const DesignTables& Tables() {
-  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
-  return tables;
 }
 
 // A grid of 315 walls of which some pass.
@@ -105,7 +99,7 @@ TEST(SearchCliTest, JsonHoldsTheCountsTheWinnerAndTheBestList) {
   request.t2 = ParseSearchRange("250:450:100", "t2");
   request.t3 = ParseSearchRange("200:600:200", "t3");
   request.top = 3;
-  const SearchResult expected = RunSearch(request, Tables());
+  const SearchResult expected = RunSearch(request, ShippedTables());
   EXPECT_EQ(j["candidates"], 315);
   EXPECT_EQ(j["tried"], 315);
   EXPECT_EQ(j["passing"], expected.passing);

@@ -12,6 +12,7 @@
 #include "calc/calculate.h"
 #include "drawing/build_figure.h"
 #include "drawing/label_layout.h"
+#include "recording_host.h"
 
 namespace korvanel {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 using Texts = std::map<std::string, std::string>;
 
 CalcResult RunWall(const Texts& given) {
-  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
-  BoxTexts texts(given.begin(), given.end());
-  return Compute(texts, tables);
+  return Compute(BoxTexts(given.begin(), given.end()), ShippedTables());
 }
 
 std::vector<const Polygon*> Polygons(const Figure& figure, FigurePart part) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/batch_record.h"
+#include "cli/json_tree.h"
 #include "fuzz_check.h"
 #include "recording_host.h"
 
@@ -31,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(!first.empty() && first.back() == '\n' && first.find('\n') == first.size() - 1,
             "a record gave other than one line");
   // The line holds extended values, as read from the texts, which a double cannot always hold.
-  using ExtendedJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
-                                            std::uint64_t, long double>;
-  const ExtendedJson object = ExtendedJson::parse(first, nullptr, false);
+  const korvanel::Json object = korvanel::Json::parse(first, nullptr, false);
   FuzzCheck(object.is_object(), "a record's line is not a JSON object");
   FuzzCheck(object["record"] == 2, "the record's line number changed");
   const std::string status = object.value("status", "");

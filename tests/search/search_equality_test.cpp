@@ -10,6 +10,7 @@
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
 #include "golden_cases.h"
+#include "recording_host.h"
 #include "search/candidate_evaluator.h"
 #include "search/search_plan.h"
 
@@ -211,7 +212,7 @@ TEST(SearchEqualityTest, EveryCandidateAsItsFullRunJudgesIt) {
 // The slab parts are judged from limits of M and Q; each must be the exact boundary, for the
 // limits of one step more are met by few walls of any grid.
 TEST(SearchPlanTest, TheLimitsOfTheSlabForcesAreTheExactBoundariesOfEachBar) {
-  const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  const DesignTables& tables = ShippedTables();
   SearchRequest request;
   request.l1 = request.l2 = {1000, 1000, 1};
   request.t2 = {300, 300, 1};

@@ -6,15 +6,11 @@
 #include <tuple>
 
 #include "calc/calculate.h"
+#include "recording_host.h"
 #include "search/design_search.h"
 
 namespace korvanel {
 namespace {
-
-const DesignTables& Tables() {
-  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
-  return tables;
-}
 
 SearchRequest Request(BoxTexts fixed, const char* l1, const char* l2, const char* t2,
                       const char* t3) {
@@ -52,7 +48,7 @@ BruteForce RunBruteForce(const SearchRequest& request) {
           texts["me_l2"] = std::to_string(l2);
           texts["me_t2"] = std::to_string(t2);
           texts["me_t3"] = std::to_string(t3);
-          Compute(texts, Tables(), run);
+          Compute(texts, ShippedTables(), run);
           ++brute.candidates;
           if (JudgeVerdicts(run, request.scope).all != true) continue;
           ++brute.passing;
@@ -109,7 +105,7 @@ TEST(SearchTest, SameWinnerCountsAndBestListAsABruteForceForAnyNumberOfWorkers) 
       SCOPED_TRACE(jobs);
       SearchControl control;
       control.jobs = jobs;
-      const SearchResult result = RunSearch(c.request, Tables(), control);
+      const SearchResult result = RunSearch(c.request, ShippedTables(), control);
       EXPECT_EQ(result.candidates, brute.candidates);
       EXPECT_EQ(result.tried, brute.candidates);
       EXPECT_FALSE(result.cancelled);
@@ -166,7 +162,7 @@ TEST(SearchTest, TiesOnTheGridGoToTheShorterToe) {
   // With t2 and t3 fixed, walls of one width have one area: the toe decides among them.
   const SearchRequest request = Request({}, "0:4000:250", "0:3000:250", "400", "500");
   const BruteForce brute = RunBruteForce(request);
-  const SearchResult result = RunSearch(request, Tables());
+  const SearchResult result = RunSearch(request, ShippedTables());
   ASSERT_GE(result.top.size(), 2u);
   EXPECT_EQ(result.top[0].candidate, brute.ranked[0]);
   EXPECT_EQ(result.top[0].candidate.twiceArea, result.top[1].candidate.twiceArea);
@@ -177,7 +173,7 @@ TEST(SearchTest, TiesOnTheGridGoToTheShorterToe) {
 TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
   const SearchRequest request =
       Request({{"me_myu", "0.10"}}, "0:2000:500", "0:2000:500", "250:450:100", "200:600:200");
-  const SearchResult result = RunSearch(request, Tables());
+  const SearchResult result = RunSearch(request, ShippedTables());
   EXPECT_EQ(result.passing, 0u);
   EXPECT_TRUE(result.top.empty());
   EXPECT_EQ(result.MostFailed(), SearchCheck::Sliding);
@@ -190,7 +186,7 @@ TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
     for (const int l2 : request.l2.Values()) {
       for (const int t2 : request.t2.Values()) {
         for (const int t3 : request.t3.Values()) {
-          Compute(CandidateTexts(request, {l1, l2, t2, t3, 0, 0}), Tables(), run);
+          Compute(CandidateTexts(request, {l1, l2, t2, t3, 0, 0}), ShippedTables(), run);
           best = std::max(best, run.state.FSliding.value());
         }
       }
@@ -257,7 +253,7 @@ TEST(SearchTest, ASearchThatNoBoxCouldRunNamesTheOption) {
   };
   for (const Bad& bad : bads) {
     try {
-      RunSearch(bad.request, Tables());
+      RunSearch(bad.request, ShippedTables());
       ADD_FAILURE() << bad.name << " ran";
     } catch (const SearchError& e) {
       EXPECT_EQ(std::string(e.what()).rfind(bad.option, 0), 0u) << bad.name << ": " << e.what();
@@ -280,7 +276,7 @@ TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
   std::atomic<bool> cancel{true};
   SearchControl control;
   control.cancel = &cancel;
-  const SearchResult none = RunSearch(request, Tables(), control);
+  const SearchResult none = RunSearch(request, ShippedTables(), control);
   EXPECT_TRUE(none.cancelled);
   EXPECT_EQ(none.tried, 0u);
   EXPECT_TRUE(none.top.empty());
@@ -292,7 +288,7 @@ TEST(SearchTest, ACancelledSearchKeepsWhatItFound) {
     seen.push_back(progress);
     if (progress.passing > 0) cancel = true;
   };
-  const SearchResult some = RunSearch(request, Tables(), control);
+  const SearchResult some = RunSearch(request, ShippedTables(), control);
   EXPECT_TRUE(some.cancelled);
   EXPECT_GT(some.tried, 0u);
   EXPECT_LT(some.tried, some.candidates);
@@ -310,7 +306,7 @@ TEST(SearchTest, ProgressEndsWithEveryCandidate) {
   std::vector<SearchProgress> seen;
   SearchControl control;
   control.progress = [&](const SearchProgress& progress) { seen.push_back(progress); };
-  const SearchResult result = RunSearch(request, Tables(), control);
+  const SearchResult result = RunSearch(request, ShippedTables(), control);
   ASSERT_FALSE(seen.empty());
   for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1].done, seen[i].done);
   EXPECT_EQ(seen.back().done, result.candidates);

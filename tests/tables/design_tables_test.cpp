@@ -56,13 +56,6 @@ TEST(SplitCommaTextTest, Fields) {
   }
 }
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // The lines of a shipped table file, without their line ends.
 std::vector<std::string> ShippedLines(const std::string& name) {
   std::vector<std::string> lines;

@@ -26,13 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 std::string Message(const fs::path& path, const std::string& reason) {
   return "ファイル \"" + path.string() + "\" を作成できません。" + reason;
 }
