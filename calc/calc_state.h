@@ -100,7 +100,6 @@ struct CalcState {
   Real phi, phiRad, Ka, mu, c, gamma, gammaC;
   Real Hd, L1, L2, L3, t1, t2, t3;
   Real B, Df;
-  Real concreteArea;  ///< the section's concrete: stem trapezoid over Hd + L3, plus B × t3, m²
   WallShape shape = WallShape::wsBothSlabs;
   int decimals = 2;
 

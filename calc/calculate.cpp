@@ -59,7 +59,6 @@ void Compute(const BoxTexts& texts, const DesignTables& tables, CalcResult& resu
   }
   s.shape = ClassifyShape(s.L1, s.L2);
   s.Df = s.L3 + s.t3;
-  s.concreteArea = ((s.t1 + s.t2) / 2.0L) * (s.Hd + s.L3) + s.B * s.t3;
   s.progress = RunProgress::Checked;
 
   RunStep step = RunStep::Loads;

@@ -159,11 +159,9 @@ std::vector<FailedCheck> FailedRangeChecks(const CalcState& s) {
 }
 
 std::vector<std::string> FailedChecks(const CalcState& s) {
-  std::vector<std::string> failed;
-  for (const RangeCheck& check : kRangeChecks) {
-    if (Fails(s, check)) failed.emplace_back(check.message);
-  }
-  return failed;
+  std::vector<std::string> messages;
+  for (FailedCheck& check : FailedRangeChecks(s)) messages.push_back(std::move(check.message));
+  return messages;
 }
 
 WallShape ClassifyShape(Real L1, Real L2) {

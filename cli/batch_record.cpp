@@ -3,6 +3,7 @@
 
 #include "calc/calculate.h"
 #include "calc/report/report_writer.h"
+#include "calc/stability/earth_pressure.h"
 #include "calc/verdicts.h"
 #include "cli/json_report.h"
 #include "cli/json_tree.h"
@@ -31,7 +32,7 @@ Json SummaryValues(const CalcState& s) {
   values["atToe"] = ValueOrNull(slab && s.toe.has_value(), s.toe ? s.toe->at : Real());
   values["e"] =
       ValueOrNull(s.supplementary.has_value(), s.supplementary ? s.supplementary->e : Real());
-  values["concreteArea"] = ValueOrNull(checked, s.concreteArea);
+  values["concreteArea"] = checked ? JsonNumber(ConcreteArea(s)) : Json(nullptr);
   return values;
 }
 

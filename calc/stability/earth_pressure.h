@@ -35,6 +35,11 @@ inline Real FrontSoilWeight(const CalcState& s) {
 }
 inline Real SlabWeight(const CalcState& s) { return s.B * s.t3 * s.gammaC; }
 
+/// The section's concrete, m² per metre of wall: the stem's trapezoid over Hd + L3, plus B × t3.
+inline Real ConcreteArea(const CalcState& s) {
+  return ((s.t1 + s.t2) / 2.0L) * (s.Hd + s.L3) + s.B * s.t3;
+}
+
 /// The arms of the four parts from the toe edge before rounding, m; the stem's from its
 /// StemCentroidArm.
 inline Real BackfillArm(const CalcState& s) { return (s.B - s.L1) + s.L1 / 2.0L; }
