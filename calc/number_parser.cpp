@@ -18,7 +18,7 @@ bool IsBlank(char ch) {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// 10^k for 0 <= k <= 27 is exact in the 64-bit significand.
+// The powers of ten that are exact in the 64-bit significand.
 constexpr int kExactPowers = 27;
 
 // An exponent is read up to this magnitude and held there: any text the reader can be given
@@ -29,12 +29,6 @@ constexpr long long kExponentLimit = 100'000'000'000'000'000LL;
 // smallest subnormal one (about 3.65e-4951).
 constexpr long long kLargestExponent = 4932;
 constexpr long long kSmallestExponent = -4951;
-
-long double PowerOfTen(int k) {
-  long double p = 1.0L;
-  for (int i = 0; i < k; ++i) p *= 10.0L;
-  return p;
-}
 
 // The digits of a mantissa without its point and leading zeros.
 std::string SignificantDigits(std::string_view mantissa) {
@@ -111,8 +105,7 @@ std::optional<Real> ParseNumber(std::string_view text) {
     value = 0.0L;
   } else if (significantDigits <= 19 && power >= -kExactPowers && power <= kExactPowers) {
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
-    value = power <= 0 ? n / PowerOfTen(static_cast<int>(-power))
-                       : n * PowerOfTen(static_cast<int>(power));
+    value = power <= 0 ? n / kExactPowersOfTen[-power] : n * kExactPowersOfTen[power];
   } else {
     // The decimal exponent of the first significant digit tells overflow and underflow
     // apart however long the text; only the border cases go to the library.

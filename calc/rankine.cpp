@@ -12,7 +12,7 @@ Real RankineKa(Real phiDegrees) {
 }
 
 Real RoundUp(int decimals, Real x) {
-  const Real scale = IntPower(10.0L, decimals);
+  const Real scale = PowerOfTen(decimals);
   const Real scaled = x * scale;
   Real steps = Floor(scaled);
   if (steps < scaled) steps = steps + 1.0L;
