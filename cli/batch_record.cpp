@@ -12,26 +12,24 @@ namespace korvanel {
 
 namespace {
 
-Json ValueOrNull(bool reached, Real x) { return reached ? JsonNumber(x) : Json(nullptr); }
-
 Json SummaryValues(const CalcState& s) {
   const bool checked = s.progress >= RunProgress::Checked;
   const bool slab = s.progress >= RunProgress::Slab;
   Json values = Json::object();
-  values["B"] = ValueOrNull(s.progress >= RunProgress::Inputs, s.B);
-  values["Df"] = ValueOrNull(checked, s.Df);
+  values["B"] = JsonNumberIf(s.progress >= RunProgress::Inputs, s.B);
+  values["Df"] = JsonNumberIf(checked, s.Df);
   values["shape"] = checked ? Json(ShapeName(s.shape)) : Json(nullptr);
-  values["FSliding"] = ValueOrNull(s.progress >= RunProgress::Sliding, s.FSliding);
-  values["FOverturning"] = ValueOrNull(s.progress >= RunProgress::Overturning, s.FOverturning);
+  values["FSliding"] = JsonNumberIf(s.progress >= RunProgress::Sliding, s.FSliding);
+  values["FOverturning"] = JsonNumberIf(s.progress >= RunProgress::Overturning, s.FOverturning);
   const bool bearing = s.progress >= RunProgress::Bearing;
-  values["sigmaHigh"] = ValueOrNull(bearing, s.sigmaHigh);
-  values["sigmaLow"] = ValueOrNull(bearing, s.sigmaLow);
-  values["qa"] = ValueOrNull(bearing, s.qa);
-  values["atStem"] = ValueOrNull(s.progress >= RunProgress::Stem, s.atStem);
-  values["atHeel"] = ValueOrNull(slab && s.heel.has_value(), s.heel ? s.heel->at : Real());
-  values["atToe"] = ValueOrNull(slab && s.toe.has_value(), s.toe ? s.toe->at : Real());
+  values["sigmaHigh"] = JsonNumberIf(bearing, s.sigmaHigh);
+  values["sigmaLow"] = JsonNumberIf(bearing, s.sigmaLow);
+  values["qa"] = JsonNumberIf(bearing, s.qa);
+  values["atStem"] = JsonNumberIf(s.progress >= RunProgress::Stem, s.atStem);
+  values["atHeel"] = JsonNumberIf(slab && s.heel.has_value(), s.heel ? s.heel->at : Real());
+  values["atToe"] = JsonNumberIf(slab && s.toe.has_value(), s.toe ? s.toe->at : Real());
   values["e"] =
-      ValueOrNull(s.supplementary.has_value(), s.supplementary ? s.supplementary->e : Real());
+      JsonNumberIf(s.supplementary.has_value(), s.supplementary ? s.supplementary->e : Real());
   values["concreteArea"] = checked ? JsonNumber(ConcreteArea(s)) : Json(nullptr);
   return values;
 }

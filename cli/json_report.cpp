@@ -13,7 +13,7 @@ using NamedValues = std::initializer_list<std::pair<std::string, Real>>;
 
 // Adds each value under its name, or null for all of them when the run did not get there.
 void Put(Json& object, bool available, NamedValues values) {
-  for (const auto& [name, x] : values) object[name] = available ? JsonNumber(x) : Json(nullptr);
+  for (const auto& [name, x] : values) object[name] = JsonNumberIf(available, x);
 }
 
 // The values of a slab part under their names with the part's suffix ("Heel", "Toe").

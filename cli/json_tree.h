@@ -28,6 +28,9 @@ std::string ShortestRoundTrip(long double x);
 /// A real value as a JSON number.
 inline Json JsonNumber(Real x) { return Json(x.value()); }
 
+/// The value, or null when the run did not reach it.
+inline Json JsonNumberIf(bool reached, Real x) { return reached ? JsonNumber(x) : Json(nullptr); }
+
 /// "OK", "NG" or null.
 Json VerdictJson(const std::optional<bool>& ok);
 
