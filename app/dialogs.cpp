@@ -34,6 +34,16 @@ std::optional<QString> QtDialogs::ExecuteSave(QFileDialog& dialog) { return RunF
 
 std::optional<QString> QtDialogs::ExecuteOpen(QFileDialog& dialog) { return RunFileDialog(dialog); }
 
+void PrepareSaveDialog(QFileDialog& dialog, const char* objectName, const QString& suffix,
+                       const QString& filter) {
+  dialog.setObjectName(objectName);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setNameFilter(filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
+
 QString ErrorBoxText(const QString& errorText) {
   if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) return errorText + '.';
   return errorText;

@@ -32,6 +32,12 @@ class QtDialogs final : public Dialogs {
   std::optional<QString> ExecuteOpen(QFileDialog& dialog) override;
 };
 
+/// Makes `dialog` a save dialog as every save of the window has it: a file of `suffix` under
+/// `filter`, in Qt's own dialog, which adds the suffix and asks before overwriting on every
+/// desktop alike.
+void PrepareSaveDialog(QFileDialog& dialog, const char* objectName, const QString& suffix,
+                       const QString& filter);
+
 /// The text of the error box: the error's text, with "." added when its last
 /// character's code is above that of ".".
 QString ErrorBoxText(const QString& errorText);

@@ -488,15 +488,10 @@ QFileDialog& TForm1::SaveDialog1() {
   // it proposes only the name confirmed last time, never one typed and then cancelled.
   delete saveDialog1_;
   saveDialog1_ = new QFileDialog(this);
-  saveDialog1_->setObjectName("SaveDialog1");
-  saveDialog1_->setAcceptMode(QFileDialog::AcceptSave);
-  saveDialog1_->setFileMode(QFileDialog::AnyFile);
-  saveDialog1_->setDefaultSuffix("txt");
   // One filter entry shown as ".txt", for the pattern "*.txt".
-  saveDialog1_->setNameFilter(".txt (*.txt)");
+  PrepareSaveDialog(*saveDialog1_, "SaveDialog1", QStringLiteral("txt"),
+                    QStringLiteral(".txt (*.txt)"));
   saveDialog1_->setOption(QFileDialog::HideNameFilterDetails);
-  // Qt's own dialog adds the suffix and asks before overwriting on every desktop alike.
-  saveDialog1_->setOption(QFileDialog::DontUseNativeDialog);
   return *saveDialog1_;
 }
 
@@ -572,12 +567,7 @@ void TForm1::SaveInput() {
 
 void TForm1::SaveInputAs() {
   QFileDialog dialog(this);
-  dialog.setObjectName("SaveInputDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("json");
-  dialog.setNameFilter(InputFileFilter());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  PrepareSaveDialog(dialog, "SaveInputDialog", QStringLiteral("json"), InputFileFilter());
   if (!document_.path.isEmpty()) dialog.selectFile(document_.path);
   if (const std::optional<QString> name = dialogs_.ExecuteSave(dialog)) SaveInputTo(*name);
 }

@@ -23,13 +23,7 @@ QString DefaultPdfName(const QString& inputFile) {
 bool ExportPdf(QWidget* parent, Dialogs& dialogs, const ReportDocument& document,
                const QString& inputFile) {
   QFileDialog dialog(parent);
-  dialog.setObjectName("PdfDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("pdf");
-  dialog.setNameFilter("PDF (*.pdf)");
-  // As the report's save dialog: Qt's own, which adds the suffix and asks before overwriting.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  PrepareSaveDialog(dialog, "PdfDialog", QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
   dialog.selectFile(DefaultPdfName(inputFile));
   const std::optional<QString> name = dialogs.ExecuteSave(dialog);
   if (!name) return false;
