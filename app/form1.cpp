@@ -197,6 +197,13 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
   return url.toLocalFile();
 }
 
+// A drag over the window or one of its boxes: taken when it brings an input file.
+bool AcceptFileDrag(QDropEvent* event) {
+  if (!DroppedFile(event->mimeData())) return false;
+  event->acceptProposedAction();
+  return true;
+}
+
 QString InputFileFilter() { return QStringLiteral("入力ファイル (*.json)"); }
 
 }  // namespace
@@ -603,35 +610,28 @@ void TForm1::UpdateRecentMenu() {
   recentMenu_->setEnabled(!files.isEmpty());
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFile(event->mimeData())) event->acceptProposedAction();
-}
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(event); }
 
-void TForm1::dropEvent(QDropEvent* event) {
-  if (const std::optional<QString> file = DroppedFile(event->mimeData())) {
-    event->acceptProposedAction();
-    OpenInputFile(*file);
-  }
+void TForm1::dropEvent(QDropEvent* event) { OpenDroppedFile(event); }
+
+bool TForm1::OpenDroppedFile(QDropEvent* event) {
+  const std::optional<QString> file = DroppedFile(event->mimeData());
+  if (!file) return false;
+  event->acceptProposedAction();
+  OpenInputFile(*file);
+  return true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The boxes and the memo take dropped text; a dropped file is an input file for the window.
   switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (!DroppedFile(drag->mimeData())) break;
-      drag->acceptProposedAction();
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const std::optional<QString> file = DroppedFile(drop->mimeData());
-      if (!file) break;
-      drop->acceptProposedAction();
-      OpenInputFile(*file);
-      return true;
-    }
+    case QEvent::DragMove:
+      if (AcceptFileDrag(static_cast<QDropEvent*>(event))) return true;
+      break;
+    case QEvent::Drop:
+      if (OpenDroppedFile(static_cast<QDropEvent*>(event))) return true;
+      break;
     default:
       break;
   }

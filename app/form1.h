@@ -107,6 +107,8 @@ class TForm1 : public QMainWindow, private Host {
   MaskEdit* Box(std::string_view name) const;
   void SetBoxTexts(const BoxTexts& texts);
   bool SaveInputTo(const QString& path);
+  /// Opens the input file a drop brings; false when it brings none.
+  bool OpenDroppedFile(QDropEvent* event);
   void UpdateRecentMenu();
   void RefreshVerdicts(const BoxTexts& texts);
   /// The document of the last run: its report written afresh, the input file's title block and
