@@ -90,12 +90,11 @@ void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
   }
 
   const SearchRequest defaults = DefaultSearchRequest(boxes);
-  const SearchRange* defaultRanges[4] = {&defaults.l1, &defaults.l2, &defaults.t2, &defaults.t3};
   auto* grid =
       new QGroupBox(QStringLiteral("探索する寸法（mm：最小:最大:刻み、または一つの値）"), this);
   auto* gridForm = new QFormLayout(grid);
   for (std::size_t i = 0; i < ranges_.size(); ++i) {
-    ranges_[i] = new QLineEdit(Text(defaultRanges[i]->Text()), grid);
+    ranges_[i] = new QLineEdit(Text(RangeOf(defaults, kSearchedOptions[i]).Text()), grid);
     const QString symbol = QString::fromUtf8(BoxOfOption(kSearchedOptions[i])->symbol);
     ranges_[i]->setObjectName(QStringLiteral("Range") + symbol);
     gridForm->addRow(symbol, ranges_[i]);
@@ -195,12 +194,9 @@ void DesignSearchDialog::StartSearch() {
       objective_->currentIndex() == 1 ? SearchObjective::Width : SearchObjective::Area;
   request.top = kShownWalls;
   scope_ = request.scope;
-  SearchRange* fields[4] = {&request.l1, &request.l2, &request.t2, &request.t3};
   try {
-    for (std::size_t i = 0; i < ranges_.size(); ++i) {
-      *fields[i] =
-          ParseSearchRange(ranges_[i]->text().trimmed().toStdString(), kSearchedOptions[i]);
-    }
+    const auto text = [this](std::size_t i) { return ranges_[i]->text().trimmed().toStdString(); };
+    ParseSearchRanges(request, {text(0), text(1), text(2), text(3)});
     CheckSearchRequest(request);
   } catch (const SearchError& error) {
     status_->setText(QStringLiteral("探索できません：") + QString::fromUtf8(error.what()));

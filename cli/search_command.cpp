@@ -309,11 +309,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
     request = DefaultSearchRequest(fixed);
     for (const char* option : kSearchedOptions) {
       if (!ranges[option]) continue;
-      const SearchRange range = ParseSearchRange(*ranges[option], option);
-      if (std::string_view(option) == "l1") request.l1 = range;
-      if (std::string_view(option) == "l2") request.l2 = range;
-      if (std::string_view(option) == "t2") request.t2 = range;
-      if (std::string_view(option) == "t3") request.t3 = range;
+      RangeOf(request, option) = ParseSearchRange(*ranges[option], option);
     }
     request.scope = reportChecks ? VerdictScope::ReportChecks : VerdictScope::Everything;
     request.objective = objective == "width" ? SearchObjective::Width : SearchObjective::Area;

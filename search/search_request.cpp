@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "calc/masked_box.h"
 
@@ -14,13 +15,6 @@ namespace {
 bool Searched(const InputBox& box) {
   return std::find(kSearchedOptions.begin(), kSearchedOptions.end(), box.option) !=
          kSearchedOptions.end();
-}
-
-const SearchRange& RangeOf(const SearchRequest& request, std::string_view option) {
-  if (option == "l1") return request.l1;
-  if (option == "l2") return request.l2;
-  if (option == "t2") return request.t2;
-  return request.t3;
 }
 
 std::string FixedText(const BoxTexts& fixed, const InputBox& box) {
@@ -39,6 +33,23 @@ BoxTexts TextsWith(const SearchRequest& request, const std::array<int, 4>& value
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
+
+const SearchRange& RangeOf(const SearchRequest& request, std::string_view option) {
+  if (option == "l1") return request.l1;
+  if (option == "l2") return request.l2;
+  if (option == "t2") return request.t2;
+  return request.t3;
+}
+
+SearchRange& RangeOf(SearchRequest& request, std::string_view option) {
+  return const_cast<SearchRange&>(RangeOf(std::as_const(request), option));
+}
+
+void ParseSearchRanges(SearchRequest& request, const std::array<std::string_view, 4>& texts) {
+  for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {
+    RangeOf(request, kSearchedOptions[i]) = ParseSearchRange(texts[i], kSearchedOptions[i]);
+  }
+}
 
 SearchRequest DefaultSearchRequest(const BoxTexts& fixed) {
   SearchRequest request;

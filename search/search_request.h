@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "calc/inputs.h"
 #include "calc/verdicts.h"
@@ -27,6 +28,14 @@ struct SearchRequest {
 
 /// The searched dimensions of the option names "l1", "l2", "t2", "t3", in that order.
 inline constexpr std::array<const char*, 4> kSearchedOptions = {"l1", "l2", "t2", "t3"};
+
+/// The range of a searched dimension by its option name ("l1", "l2", "t2" or "t3").
+SearchRange& RangeOf(SearchRequest& request, std::string_view option);
+const SearchRange& RangeOf(const SearchRequest& request, std::string_view option);
+
+/// Sets the four searched dimensions from their texts (MIN:MAX:STEP or one number), in the order
+/// of kSearchedOptions; raises SearchError naming the option of a text that is no range.
+void ParseSearchRanges(SearchRequest& request, const std::array<std::string_view, 4>& texts);
 
 /// The default ranges: L1 0:6000:50, L2 0:4000:50, t2 from the stem's top thickness t1 (as the
 /// fixed texts give it) to 1500 by 50, t3 200:1500:50.

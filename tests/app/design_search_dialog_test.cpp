@@ -48,10 +48,8 @@ void Click(const DesignSearchDialog& dialog, const char* name) {
 
 korvanel::SearchRequest RequestOf(const BoxTexts& boxes, const QStringList& ranges) {
   korvanel::SearchRequest request = korvanel::DefaultSearchRequest(boxes);
-  request.l1 = korvanel::ParseSearchRange(ranges[0].toStdString(), "l1");
-  request.l2 = korvanel::ParseSearchRange(ranges[1].toStdString(), "l2");
-  request.t2 = korvanel::ParseSearchRange(ranges[2].toStdString(), "t2");
-  request.t3 = korvanel::ParseSearchRange(ranges[3].toStdString(), "t3");
+  korvanel::ParseSearchRanges(request, {ranges[0].toStdString(), ranges[1].toStdString(),
+                                        ranges[2].toStdString(), ranges[3].toStdString()});
   request.top = DesignSearchDialog::kShownWalls;
   return request;
 }

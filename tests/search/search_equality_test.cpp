@@ -60,10 +60,7 @@ void CompareGrid(const GridCase& grid, Coverage& coverage) {
       grid.tablesOf ? GoldenCaseTables(grid.tablesOf) : std::filesystem::path(KORVANEL_DATA_DIR));
   SearchRequest request;
   request.fixed = grid.fixed;
-  request.l1 = ParseSearchRange(grid.l1, "l1");
-  request.l2 = ParseSearchRange(grid.l2, "l2");
-  request.t2 = ParseSearchRange(grid.t2, "t2");
-  request.t3 = ParseSearchRange(grid.t3, "t3");
+  ParseSearchRanges(request, {grid.l1, grid.l2, grid.t2, grid.t3});
   request.scope = grid.scope;
   const SearchPlan plan = BuildSearchPlan(request, tables);
   CandidateEvaluator evaluator(plan, tables, request.scope);

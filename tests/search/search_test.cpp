@@ -16,10 +16,7 @@ SearchRequest Request(BoxTexts fixed, const char* l1, const char* l2, const char
                       const char* t3) {
   SearchRequest request;
   request.fixed = std::move(fixed);
-  request.l1 = ParseSearchRange(l1, "l1");
-  request.l2 = ParseSearchRange(l2, "l2");
-  request.t2 = ParseSearchRange(t2, "t2");
-  request.t3 = ParseSearchRange(t3, "t3");
+  ParseSearchRanges(request, {l1, l2, t2, t3});
   return request;
 }
 
