@@ -63,15 +63,6 @@ int DecimalsOf(SearchCheck check) {
   }
 }
 
-SearchCheck CheckOfField(const VerdictField& field) {
-  for (std::size_t i = 0; i < kSearchCheckCount; ++i) {
-    if (std::string_view(SearchCheckName(static_cast<SearchCheck>(i))) == field.name) {
-      return static_cast<SearchCheck>(i);
-    }
-  }
-  return SearchCheck::Error;
-}
-
 // What a check's best value means, for the message when no wall passes.
 std::string BestValueText(SearchCheck check, const Verdict& best) {
   const int dec = DecimalsOf(check);
@@ -180,7 +171,7 @@ std::string ResultText(const SearchResult& result, std::size_t topCount) {
     if (!verdict.ok) {
       line += "-   (the wall has no such part)";
     } else {
-      const int dec = DecimalsOf(CheckOfField(field));
+      const int dec = DecimalsOf(CheckOfVerdict(field.member));
       line += std::string(*verdict.ok ? "OK" : "NG") +
               Padded(Fixed(verdict.value.value(), dec), 10) + "  limit " +
               Fixed(verdict.limit.value(), dec);

@@ -102,11 +102,31 @@ void Work(const SearchPlan& plan, const SearchRequest& request, const DesignTabl
 
 }  // namespace
 
+Verdict Verdicts::*VerdictOfCheck(SearchCheck check) {
+  static constexpr Verdict Verdicts::*kVerdicts[kSearchCheckCount] = {&Verdicts::sliding,
+                                                                      &Verdicts::overturning,
+                                                                      &Verdicts::bearing,
+                                                                      &Verdicts::eccentricity,
+                                                                      &Verdicts::bearingUnclamped,
+                                                                      &Verdicts::stem,
+                                                                      &Verdicts::heel,
+                                                                      &Verdicts::toe,
+                                                                      nullptr};
+  return kVerdicts[static_cast<std::size_t>(check)];
+}
+
+SearchCheck CheckOfVerdict(Verdict Verdicts::*member) {
+  for (std::size_t i = 0; i < kSearchCheckCount; ++i) {
+    if (VerdictOfCheck(static_cast<SearchCheck>(i)) == member) return static_cast<SearchCheck>(i);
+  }
+  return SearchCheck::Error;
+}
+
 const char* SearchCheckName(SearchCheck check) {
-  static const char* const kNames[kSearchCheckCount] = {
-      "sliding", "overturning", "bearing", "eccentricity", "bearingUnclamped",
-      "stem",    "heel",        "toe",     "error"};
-  return kNames[static_cast<std::size_t>(check)];
+  for (const VerdictField& field : VerdictFields()) {
+    if (field.member == VerdictOfCheck(check)) return field.name;
+  }
+  return "error";
 }
 
 SearchCheck SearchResult::MostFailed() const {

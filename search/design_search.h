@@ -30,6 +30,12 @@ enum class SearchCheck {
 };
 inline constexpr std::size_t kSearchCheckCount = 9;
 
+/// The verdict a check judges; null for Error.
+Verdict Verdicts::*VerdictOfCheck(SearchCheck check);
+
+/// The check that judges a verdict.
+SearchCheck CheckOfVerdict(Verdict Verdicts::*member);
+
 /// A check's name as the verdicts spell it ("sliding", …), or "error".
 const char* SearchCheckName(SearchCheck check);
 

@@ -26,10 +26,8 @@ struct GridCase {
 };
 
 const Verdict& FullVerdict(const Verdicts& v, SearchCheck check) {
-  for (const VerdictField& field : VerdictFields()) {
-    if (std::string(field.name) == SearchCheckName(check)) return v.*field.member;
-  }
-  throw std::logic_error("no verdict");
+  if (VerdictOfCheck(check) == nullptr) throw std::logic_error("no verdict");
+  return v.*VerdictOfCheck(check);
 }
 
 // What the grids must hold between them for the comparison to mean something.
