@@ -72,14 +72,7 @@ std::optional<Box> BandOf(const std::vector<Point>& polygon, long double low, lo
   };
   const std::vector<Point> part = clip(clip(polygon, low, true), high, false);
   if (part.empty()) return std::nullopt;
-  Box box{part[0].x, part[0].y, part[0].x, part[0].y};
-  for (const Point& p : part) {
-    box.left = std::min(box.left, p.x);
-    box.right = std::max(box.right, p.x);
-    box.bottom = std::min(box.bottom, p.y);
-    box.top = std::max(box.top, p.y);
-  }
-  return box;
+  return Box::Bounding(part.begin(), part.end());
 }
 
 Box SegmentBox(Point a, Point b) {
@@ -396,11 +389,8 @@ class FigureBuilder {
     LabelLayout layout(th_);
     // Every drawn thing is an obstacle: polygons as bands one text high, lines as segments.
     for (const Polygon& polygon : figure_.polygons) {
-      long double low = polygon.points[0].y, high = low;
-      for (const Point& p : polygon.points) {
-        low = std::min(low, p.y);
-        high = std::max(high, p.y);
-      }
+      const Box extent = Box::Bounding(polygon.points.begin(), polygon.points.end());
+      const long double low = extent.bottom, high = extent.top;
       const int bands = std::clamp(static_cast<int>(std::ceil((high - low) / th_)), 1, 200);
       for (int i = 0; i < bands; ++i) {
         const long double from = low + (high - low) * static_cast<long double>(i) / bands;
@@ -459,17 +449,13 @@ class FigureBuilder {
   }
 
   void Bounds() {
-    bool first = true;
-    Box& b = figure_.bounds;
+    std::optional<Box> bounds;
     auto add = [&](const Point& p) {
-      if (first) {
-        b = {p.x, p.y, p.x, p.y};
-        first = false;
+      if (bounds) {
+        bounds->Extend(p);
+      } else {
+        bounds = Box{p.x, p.y, p.x, p.y};
       }
-      b.left = std::min(b.left, p.x);
-      b.right = std::max(b.right, p.x);
-      b.bottom = std::min(b.bottom, p.y);
-      b.top = std::max(b.top, p.y);
     };
     for (const Polygon& polygon : figure_.polygons)
       std::for_each(polygon.points.begin(), polygon.points.end(), add);
@@ -482,6 +468,8 @@ class FigureBuilder {
       add({label.box.left, label.box.bottom});
       add({label.box.right, label.box.top});
     }
+    Box& b = figure_.bounds;
+    b = bounds.value_or(Box{});
     const long double margin = th_ * 0.5L;
     b.left -= margin;
     b.bottom -= margin;

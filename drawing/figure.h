@@ -1,6 +1,7 @@
 // Figure: the wall's section drawn to scale as a few primitives in metres, for any painter.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,6 +19,21 @@ struct Point {
 /// An axis-parallel rectangle in metres; `left` ≤ `right`, `bottom` ≤ `top`.
 struct Box {
   long double left = 0.0L, bottom = 0.0L, right = 0.0L, top = 0.0L;
+
+  /// The box of the points [first, last), which must not be empty.
+  template <class Iterator>
+  static Box Bounding(Iterator first, Iterator last) {
+    Box box{first->x, first->y, first->x, first->y};
+    for (; first != last; ++first) box.Extend(*first);
+    return box;
+  }
+  /// Grows the box to hold `p`.
+  void Extend(const Point& p) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
 
   long double Width() const { return right - left; }
   long double Height() const { return top - bottom; }
