@@ -2,10 +2,8 @@
 // literal text; writing input files with the library.
 #include "records/input_record.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -19,8 +17,6 @@ using Json = nlohmann::ordered_json;
 // could read (up to about 1e4932, far beyond a double) hands over its text.
 using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                       std::int64_t, std::uint64_t, long double>;
-
-const char* const kTitleFields[] = {"project", "wall", "engineer", "date"};
 
 // Builds the record from the parser's events. Values inside "id" and "title" are collected as a
 // tree; every other value must be a string or a number directly under the top object.
@@ -151,8 +147,8 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     TitleBlock title;
     for (const auto& [name, item] : value.items()) {
       if (!item.is_string()) {
-        return Fail(std::find(std::begin(kTitleFields), std::end(kTitleFields), name) ==
-                            std::end(kTitleFields)
+        TitleBlock probe;
+        return Fail(!SetTitleField(probe, name, std::string())
                         ? "不明なキー " + QuotedText("title." + name)
                         : "キー " + QuotedText("title." + name) + " の値が文字列ではありません");
       }
@@ -204,10 +200,9 @@ std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>
     object[option] = complete.at(std::string(BoxOfOption(option)->name));
   }
   if (title) {
-    object["title"] = {{"project", title->project},
-                       {"wall", title->wall},
-                       {"engineer", title->engineer},
-                       {"date", title->date}};
+    Json block = Json::object();
+    for (const TitleField& field : TitleFields(*title)) block[field.key] = *field.text;
+    object["title"] = block;
   }
   return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

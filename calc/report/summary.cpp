@@ -44,10 +44,10 @@ bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
 }
 
 std::vector<TitleField> TitleFields(const TitleBlock& block) {
-  return {{"工事名", &block.project},
-          {"擁壁名", &block.wall},
-          {"設計者", &block.engineer},
-          {"日付", &block.date}};
+  return {{"project", "工事名", &block.project},
+          {"wall", "擁壁名", &block.wall},
+          {"engineer", "設計者", &block.engineer},
+          {"date", "日付", &block.date}};
 }
 
 Summary Summarize(const CalcResult& result) {

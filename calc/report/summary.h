@@ -25,8 +25,9 @@ struct TitleBlock {
 /// other key, which leaves the block as it was.
 bool SetTitleField(TitleBlock& block, std::string_view key, std::string text);
 
-/// One field of the title block with its caption, for the document's head.
+/// One field of the title block: its key in files and options, its caption in the document.
 struct TitleField {
+  const char* key;
   const char* caption;
   const std::string* text;
 };
