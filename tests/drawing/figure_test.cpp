@@ -400,6 +400,18 @@ TEST(LabelLayoutTest, EachBoxAvoidsThoseBeforeItAndTheObstacles) {
   EXPECT_FALSE(third.Overlaps(second));
 }
 
+// No two texts of the figure overlap, and every one lies inside its bounds.
+void ExpectTextsApart(const Figure& figure) {
+  for (std::size_t i = 0; i < figure.labels.size(); ++i) {
+    const Label& a = figure.labels[i];
+    ASSERT_TRUE(figure.bounds.Contains(a.box)) << a.text;
+    for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
+      ASSERT_FALSE(a.box.Overlaps(figure.labels[j].box))
+          << a.text << " / " << figure.labels[j].text;
+    }
+  }
+}
+
 // Walls at the ends of what the boxes admit: no two texts overlap, and every text lies inside
 // the figure's bounds.
 TEST(FigureTest, TextsNeverOverlapForExtremeWalls) {
@@ -465,28 +477,12 @@ TEST(FigureTest, TextsNeverOverlapForExtremeWalls) {
     ASSERT_NE(result.outcome, RunOutcome::Rejected);
     const Figure figure = BuildFigure(result);
     ASSERT_FALSE(figure.labels.empty());
-    for (std::size_t i = 0; i < figure.labels.size(); ++i) {
-      const Label& a = figure.labels[i];
-      EXPECT_FALSE(a.text.empty());
-      EXPECT_TRUE(figure.bounds.Contains(a.box)) << a.text;
-      EXPECT_GE(a.box.Width(), EstimateTextWidth(a.text, figure.textHeight) * (1.0L - 1e-12L))
-          << a.text;
-      for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
-        const Label& b = figure.labels[j];
-        EXPECT_FALSE(a.box.Overlaps(b.box)) << a.text << " / " << b.text;
-      }
-    }
-  }
-}
-
-// No two texts of the figure overlap, and every one lies inside its bounds.
-void ExpectTextsApart(const Figure& figure) {
-  for (std::size_t i = 0; i < figure.labels.size(); ++i) {
-    const Label& a = figure.labels[i];
-    ASSERT_TRUE(figure.bounds.Contains(a.box)) << a.text;
-    for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
-      ASSERT_FALSE(a.box.Overlaps(figure.labels[j].box))
-          << a.text << " / " << figure.labels[j].text;
+    ExpectTextsApart(figure);
+    for (const Label& label : figure.labels) {
+      EXPECT_FALSE(label.text.empty());
+      EXPECT_GE(label.box.Width(),
+                EstimateTextWidth(label.text, figure.textHeight) * (1.0L - 1e-12L))
+          << label.text;
     }
   }
 }

@@ -27,7 +27,7 @@ QStringList PdfLines(const QByteArray& pdf) {
   return lines;
 }
 
-// A failed run that reached its inputs: the figure has only the section, the summary nothing.
+// A document of the given lines and no computed value: no figure, and no verdict in the summary.
 korvanel::ReportDocument DocumentWithLines(std::vector<std::string> lines) {
   korvanel::ReportDocument document;
   document.result.outcome = korvanel::RunOutcome::Reported;
@@ -77,14 +77,18 @@ void DocumentTest::diagramLinesAreNeverWrapped() {
   QCOMPARE(joined, wanted);
 }
 
+// A PDF's content before its character map, and a map in which two glyphs give U+00B7.
+const QByteArray kPdfHead = "%PDF-1.4\n<</Length 5>>stream\n<00B7>\nendstream\n";
+const QByteArray kCmap =
+    "/CIDInit /ProcSet findresource begin\nbegincmap\n"
+    "2 beginbfchar\n<00B7> <00B7>\n<0003> <00B7>\nendbfchar\n"
+    "2 beginbfrange\n<0001> <0002> [<0041> <00B7>]\n<00B7> <00B8> <00B7>\nendbfrange\n"
+    "endcmap\n";
+
 void DocumentTest::sharedGlyphs_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("expected");
-  const QByteArray cmap =
-      "/CIDInit /ProcSet findresource begin\nbegincmap\n"
-      "2 beginbfchar\n<00B7> <00B7>\n<0003> <00B7>\nendbfchar\n"
-      "2 beginbfrange\n<0001> <0002> [<0041> <00B7>]\n<00B7> <00B8> <00B7>\nendbfrange\n"
-      "endcmap\n";
+  const QByteArray& cmap = kCmap;
   QByteArray renamed = cmap;
   // Destinations only: the glyph numbers <00B7> and a range's start value stay.
   renamed.replace("<00B7> <00B7>\n<0003> <00B7>", "<00B7> <FF65>\n<0003> <FF65>");
@@ -97,19 +101,13 @@ void DocumentTest::sharedGlyphs_data() {
 void DocumentTest::sharedGlyphs() {
   QFETCH(QString, text);
   QFETCH(QByteArray, expected);
-  QByteArray pdf =
-      "%PDF-1.4\n<</Length 5>>stream\n<00B7>\nendstream\n"
-      "/CIDInit /ProcSet findresource begin\nbegincmap\n"
-      "2 beginbfchar\n<00B7> <00B7>\n<0003> <00B7>\nendbfchar\n"
-      "2 beginbfrange\n<0001> <0002> [<0041> <00B7>]\n<00B7> <00B8> <00B7>\nendbfrange\n"
-      "endcmap\n";
-  const QByteArray head = "%PDF-1.4\n<</Length 5>>stream\n<00B7>\nendstream\n";
+  QByteArray pdf = kPdfHead + kCmap;
   const qsizetype size = pdf.size();
   korvanel::NameSharedGlyphs(pdf, text);
   QCOMPARE(pdf.size(), size);
   // Outside the character maps nothing changes.
-  QVERIFY(pdf.startsWith(head));
-  QCOMPARE(pdf.mid(head.size()), expected);
+  QVERIFY(pdf.startsWith(kPdfHead));
+  QCOMPARE(pdf.mid(kPdfHead.size()), expected);
 }
 
 QTEST_MAIN(DocumentTest)

@@ -156,15 +156,13 @@ CalcState ContactState(long double sumW, long double Mo, long double Me) {
 // Section 6 as the run makes it: the values, the verdict, then the lines as far as they got.
 void BearingSection(RecordingHost& host, CalcState& s, const BearingFactorTable& factors) {
   ComputeBearing(s, factors);
-  bool verdict = false;
   try {
     ComputeBearingVerdict(s);
-    verdict = true;
   } catch (const FloatError&) {
     WriteBearing(host, s, false);
     throw;
   }
-  WriteBearing(host, s, verdict);
+  WriteBearing(host, s, true);
 }
 
 BearingFactorTable FactorsWith(long double Nc, long double Nr, long double Nq) {
