@@ -69,4 +69,11 @@ inline std::vector<std::string> GoldenCaseLines(const std::string& name, const s
   return lines;
 }
 
+/// A case's box texts, as a run takes them.
+inline BoxTexts GoldenCaseBoxTexts(const std::string& name) {
+  BoxTexts texts;
+  for (const auto& [box, text] : GoldenCaseInputs(name)) texts[box] = text;
+  return texts;
+}
+
 }  // namespace korvanel

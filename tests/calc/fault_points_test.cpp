@@ -10,9 +10,7 @@ namespace korvanel {
 namespace {
 
 CalcResult ComputeCase(const std::string& name) {
-  BoxTexts texts;
-  for (const auto& [box, text] : GoldenCaseInputs(name)) texts[box] = text;
-  return Compute(texts, LoadDesignTables(GoldenCaseTables(name)));
+  return Compute(GoldenCaseBoxTexts(name), LoadDesignTables(GoldenCaseTables(name)));
 }
 
 TEST(FaultPointTest, EachFaultStopsAtItsLine) {

@@ -6,6 +6,7 @@
 
 #include "calc/stability/bearing.h"
 #include "calc/stability/supplementary.h"
+#include "golden_cases.h"
 #include "recording_host.h"
 
 namespace korvanel {
@@ -100,19 +101,7 @@ TEST(VerdictsTest, AllForRunsThatStopped) {
   EXPECT_FALSE(narrow.bearing.ok.has_value());
   EXPECT_EQ(narrow.all, false);
   // Stopped in the slab after OK verdicts: undecided.
-  const CalcResult slab = Compute({{"me_cg", "22"},
-                                   {"me_fai", "37"},
-                                   {"me_gm", "22"},
-                                   {"me_hd", "500"},
-                                   {"me_ka", "0.61"},
-                                   {"me_l1", "11"},
-                                   {"me_l2", "831"},
-                                   {"me_l3", "0"},
-                                   {"me_myu", "0.60"},
-                                   {"me_t1", "1858"},
-                                   {"me_t2", "120"},
-                                   {"me_t3", "304"}},
-                                  ShippedTables());
+  const CalcResult slab = Compute(GoldenCaseBoxTexts("slab_zero_pressure"), ShippedTables());
   ASSERT_EQ(slab.outcome, RunOutcome::Failed);
   const Verdicts v = JudgeVerdicts(slab);
   EXPECT_FALSE(v.stem.ok.has_value());

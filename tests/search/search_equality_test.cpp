@@ -105,12 +105,9 @@ void CompareGrid(const GridCase& grid, Coverage& coverage) {
 }
 
 TEST(SearchEqualityTest, EveryCandidateAsItsFullRunJudgesIt) {
-  const BoxTexts slabZeroPressure = {{"me_cg", "22"},    {"me_fai", "37"},  {"me_gm", "22"},
-                                     {"me_hd", "500"},   {"me_ka", "0.61"}, {"me_l3", "0"},
-                                     {"me_myu", "0.60"}, {"me_t1", "1858"}};
-  const BoxTexts zeroZ = {{"me_c", "17"},   {"me_cg", "10"},    {"me_fai", "45"},
-                          {"me_gm", "11"},  {"me_hd", "4283"},  {"me_ka", "0.10"},
-                          {"me_l3", "154"}, {"me_myu", "0.96"}, {"me_t1", "120"}};
+  // The fixed values of two golden cases; the search sets the four dimensions itself.
+  const BoxTexts slabZeroPressure = GoldenCaseBoxTexts("slab_zero_pressure");
+  const BoxTexts zeroZ = GoldenCaseBoxTexts("zero_z_zero_moment");
   const GridCase grids[] = {
       // Heels of 0 to 12 mm: toe only and stem only up to 10 mm, both slabs from 11.
       {"short heels", {}, "0:12:1", "0:2000:97", "120:600:53", "200:700:71"},
