@@ -45,13 +45,6 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-// A check's value against its limit as a ratio that is at least 1 when the check is OK, so that
-// the columns read alike: the least of them is the governing margin.
-std::optional<long double> Margin(const Verdict& v, bool higherIsBetter) {
-  if (!v.ok || !(v.limit > 0.0L) || !(v.value > 0.0L)) return std::nullopt;
-  return higherIsBetter ? v.value.value() / v.limit.value() : v.limit.value() / v.value.value();
-}
-
 }  // namespace
 
 DesignSearchDialog::DesignSearchDialog(const BoxTexts& boxes, const DesignTables& tables,
@@ -306,15 +299,7 @@ void DesignSearchDialog::ShowResult(const SearchResult& result, double seconds) 
         Cell(eccentricityShown
                  ? Number(v.eccentricity.value.value() / v.eccentricity.limit.value(), 3)
                  : "-"));
-    std::optional<long double> least;
-    const bool beyond = scope_ == VerdictScope::Everything;
-    for (const std::optional<long double> margin :
-         {Margin(v.sliding, true), Margin(v.overturning, true), Margin(v.bearing, false),
-          Margin(v.stem, true), Margin(v.heel, true), Margin(v.toe, true),
-          beyond ? Margin(v.eccentricity, false) : std::nullopt,
-          beyond ? Margin(v.bearingUnclamped, false) : std::nullopt}) {
-      if (margin && (!least || *margin < *least)) least = margin;
-    }
+    const std::optional<long double> least = GoverningMargin(v, scope_);
     table_->setItem(r, 10, Cell(least ? Number(*least, 3) : "-"));
   }
   if (!walls_.empty()) table_->selectRow(0);

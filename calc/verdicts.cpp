@@ -24,14 +24,14 @@ Verdict StemVerdict(const CalcState& s) {
 
 const std::array<VerdictField, 8>& VerdictFields() {
   static const std::array<VerdictField, 8> fields = {{
-      {"sliding", &Verdicts::sliding, false},
-      {"overturning", &Verdicts::overturning, false},
-      {"bearing", &Verdicts::bearing, false},
-      {"stem", &Verdicts::stem, false},
-      {"heel", &Verdicts::heel, false},
-      {"toe", &Verdicts::toe, false},
-      {"eccentricity", &Verdicts::eccentricity, true},
-      {"bearingUnclamped", &Verdicts::bearingUnclamped, true},
+      {"sliding", &Verdicts::sliding, false, false},
+      {"overturning", &Verdicts::overturning, false, false},
+      {"bearing", &Verdicts::bearing, false, true},
+      {"stem", &Verdicts::stem, false, false},
+      {"heel", &Verdicts::heel, false, false},
+      {"toe", &Verdicts::toe, false, false},
+      {"eccentricity", &Verdicts::eccentricity, true, true},
+      {"bearingUnclamped", &Verdicts::bearingUnclamped, true, true},
   }};
   return fields;
 }
@@ -93,6 +93,19 @@ std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& v,
   if (anyNg) return false;
   if (!anyMissing) return true;
   return std::nullopt;
+}
+
+std::optional<long double> GoverningMargin(const Verdicts& verdicts, VerdictScope scope) {
+  std::optional<long double> least;
+  for (const VerdictField& field : VerdictFields()) {
+    if (field.supplementary && scope == VerdictScope::ReportChecks) continue;
+    const Verdict& v = verdicts.*field.member;
+    if (!v.ok || !(v.limit > 0.0L) || !(v.value > 0.0L)) continue;
+    const long double margin =
+        field.atMost ? v.limit.value() / v.value.value() : v.value.value() / v.limit.value();
+    if (!least || margin < *least) least = margin;
+  }
+  return least;
 }
 
 }  // namespace korvanel

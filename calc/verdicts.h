@@ -39,6 +39,7 @@ struct VerdictField {
   const char* name;
   Verdict Verdicts::*member;
   bool supplementary;  ///< a check beyond the report
+  bool atMost;         ///< the value must stay at most its limit (a pressure, an eccentricity)
 };
 
 /// The eight verdicts in their order: sliding, overturning, bearing, stem, heel, toe,
@@ -71,6 +72,11 @@ Verdict LargestPitchVerdict(std::size_t rows, PitchAt pitchAt) {
 /// For a verdict without an outcome: whether that is because the wall lacks the slab part (the
 /// run is complete), rather than because the run stopped before it.
 bool PartLacking(const CalcState& state, Verdict Verdicts::*member);
+
+/// The least margin of the verdicts that the scope takes in, each its value against its limit as
+/// a ratio that is at least 1 when it is OK (limit ÷ value for a value that must stay at most its
+/// limit): the governing one. Empty when no verdict has a positive value and limit.
+std::optional<long double> GoverningMargin(const Verdicts& verdicts, VerdictScope scope);
 
 /// `all` of JudgeVerdicts from verdicts already judged, for the given scope.
 std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& verdicts,

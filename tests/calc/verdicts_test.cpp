@@ -176,8 +176,20 @@ TEST(SupplementaryTest, MiddleThirdAndBeyondTheBase) {
 
 TEST(VerdictsTest, ReportChecksLeaveTheSupplementaryOnesOut) {
   const CalcResult r = RunWall({{"me_fai", "20"}, {"me_hd", "2500"}});
-  EXPECT_EQ(JudgeVerdicts(r).all, false);
+  const Verdicts v = JudgeVerdicts(r);
+  EXPECT_EQ(v.all, false);
   EXPECT_EQ(JudgeVerdicts(r, VerdictScope::ReportChecks).all, true);
+  // The margins: the unclamped pressure governs beyond the report (qa ÷ 55.83 < 1); within it,
+  // the report's pressure (qa ÷ 34.75) comes before sliding (1.87 ÷ 1.5).
+  EXPECT_EQ(GoverningMargin(v, VerdictScope::Everything),
+            v.bearingUnclamped.limit.value() / v.bearingUnclamped.value.value());
+  EXPECT_EQ(GoverningMargin(v, VerdictScope::ReportChecks),
+            v.bearing.limit.value() / v.bearing.value.value());
+  // The start-up wall: sliding, F ÷ 1.5; nothing decided, no margin.
+  const Verdicts startUp = JudgeVerdicts(RunWall({}));
+  EXPECT_EQ(GoverningMargin(startUp, VerdictScope::Everything),
+            startUp.sliding.value.value() / 1.5L);
+  EXPECT_EQ(GoverningMargin(Verdicts{}, VerdictScope::Everything), std::nullopt);
 }
 
 }  // namespace
