@@ -1,9 +1,9 @@
 // CP932 conversion through iconv: Windows-31J, which has ㎡ and the Windows mapping of －.
 #include "calc/code_page.h"
 
+#include <emmintrin.h>
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include <span>
 
 #include "calc/errors.h"
+#include "calc/marked_bytes.h"
 
 namespace korvanel {
 
@@ -63,140 +64,97 @@ bool Convert(iconv_t handle, std::string_view input, std::string& output, std::s
                       "」はシフトJIS (CP932) で表せないため保存できません");
 }
 
-// Eight bytes as one word; flags of its bytes are the top bits of the bytes.
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-std::uint64_t Load8(const unsigned char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// Flags of the bytes equal to `byte`.
-std::uint64_t Equal(std::uint64_t word, unsigned char byte) {
-  const std::uint64_t v = word ^ (kOnes * byte);
-  return ~(((v & ~kHighBits) + ~kHighBits) | v) & kHighBits;
-}
-
-// Flags of the bytes below 0x0E, among them CR and LF.
-std::uint64_t Controls(std::uint64_t word) {
-  return ~((word & ~kHighBits) + kOnes * (0x80u - 0x0Eu)) & ~word & kHighBits;
-}
-
-// The number of flags.
-std::uint64_t CountFlags(std::uint64_t flags) { return ((flags >> 7) * kOnes) >> 56; }
-
-// The code point of a sequence given as its key, when it is well-formed UTF-8 (no overlong
-// form, no surrogate, nothing beyond U+10FFFF): what the iconv UTF-8 reader accepts.
-bool CodePoint(std::uint32_t key, char32_t& code) {
-  const unsigned b0 = key & 0xFFu;
-  const unsigned b1 = (key >> 8) & 0xFFu;
-  const unsigned b2 = (key >> 16) & 0xFFu;
-  const unsigned b3 = key >> 24;
-  const auto continues = [](unsigned b) { return (b & 0xC0u) == 0x80u; };
-  if (b0 >= 0xC2u && b0 <= 0xDFu) {
-    code = (b0 & 0x1Fu) << 6 | (b1 & 0x3Fu);
-    return continues(b1);
-  }
-  if (b0 >= 0xE0u && b0 <= 0xEFu) {
-    code = (b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
-    return continues(b1) && continues(b2) && !(b0 == 0xE0u && b1 < 0xA0u) &&
-           !(b0 == 0xEDu && b1 > 0x9Fu);
-  }
-  if (b0 >= 0xF0u && b0 <= 0xF4u) {
-    code = (b0 & 0x07u) << 18 | (b1 & 0x3Fu) << 12 | (b2 & 0x3Fu) << 6 | (b3 & 0x3Fu);
-    return continues(b1) && continues(b2) && continues(b3) && !(b0 == 0xF0u && b1 < 0x90u) &&
-           !(b0 == 0xF4u && b1 > 0x8Fu);
-  }
-  return false;
-}
-
-// The number of bytes a character other than ASCII takes in CP932, as far as it can be told
-// from its UTF-8 bytes alone (the conversion has the last word): one for the half-width katakana
-// U+FF61 to U+FF9F and for ¥ and ‾, which CP932 puts at 0x5C and 0x7E; two for every other.
-std::uint32_t ExpectedLength(std::uint32_t key) {
-  const unsigned b2 = (key >> 16) & 0xFFu;
-  const bool katakana = ((key & 0xFFFFu) == 0xBDEFu && b2 >= 0xA1u && b2 <= 0xBFu) ||
-                        ((key & 0xFFFFu) == 0xBEEFu && b2 >= 0x80u && b2 <= 0x9Fu);
-  return katakana || key == 0xA5C2u || key == 0xBE80E2u ? 1 : 2;
-}
-
-// The distinct characters other than ASCII of a text, numbered in the order they first appear:
-// an open-addressing table keyed by the characters' UTF-8 bytes, of a fixed capacity so that its
-// search needs no call (a text with more distinct characters is read again with a larger one).
+// The distinct characters other than ASCII of a text, numbered from 1 in the order they first
+// appear: an open-addressing table keyed by the characters' UTF-8 bytes. Each place holds a number;
+// the keys lie in the order of the numbers, so that a free place (0) leads to no key (0).
 class DistinctCharacters {
  public:
-  explicit DistinctCharacters(std::size_t capacity)
-      : slots_(2 * capacity),
-        mask_(2 * capacity - 1),
-        keys_(std::make_unique_for_overwrite<std::uint32_t[]>(capacity)),
-        capacity_(capacity) {}
+  /// Room for `capacity` characters (fewer than 2^16) in 2^placeBits places, at least four
+  /// times as many: a character that finds its own place taken costs a mispredicted branch each
+  /// time it appears.
+  DistinctCharacters(int placeBits, std::size_t capacity)
+      : places_(std::size_t{1} << placeBits), shift_(32 - placeBits), keys_(capacity + 1) {}
 
-  // A character from its UTF-8 bytes as one number, the first byte lowest: its number, in the order
-  // the characters first appear, and above it (shifted by kLengthShift) the bytes it is expected to
-  // take in CP932. When the table is full, a new character gets the number `capacity`.
+  /// A character from its UTF-8 bytes as one number, the first byte lowest: its number, or 0 once
+  /// there is no room for one more.
   std::uint32_t Find(std::uint32_t key) {
-    for (std::size_t i = (key * 0x9E3779B1u) >> 16;; ++i) {
-      Slot& slot = slots_[i & mask_];
-      if (slot.key == key) return slot.character;
-      if (slot.key == 0) {
-        if (count_ == capacity_) return static_cast<std::uint32_t>(capacity_);
-        keys_[count_] = key;
-        slot = {key, static_cast<std::uint32_t>(count_) | ExpectedLength(key) << kLengthShift};
-        ++count_;
-        return slot.character;
-      }
-    }
+    // The top bits of a product by the golden ratio: keys that differ only in their last byte,
+    // as neighbouring characters do, spread over the table.
+    const std::size_t place = (key * 0x9E3779B1u) >> shift_;
+    const std::uint32_t there = places_[place];
+    if (keys_[there] == key) return there;
+    return FindFrom(place, key);
   }
 
-  static constexpr int kLengthShift = 24;
-
-  bool full() const { return count_ == capacity_; }
+  /// Whether a character found no room.
+  bool overflowed() const { return overflowed_; }
   /// The keys in the order of the characters' numbers.
-  std::span<const std::uint32_t> keys() const { return {keys_.get(), count_}; }
+  std::span<const std::uint32_t> keys() const { return {keys_.data() + 1, count_}; }
 
  private:
-  struct Slot {
-    std::uint32_t key = 0;  // 0 for an empty slot: no sequence starts with a zero byte
-    std::uint32_t character = 0;
-  };
+  // A character seen for the first time, or one whose place another took first.
+  [[gnu::noinline]] std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
+    for (;; place = (place + 1) & (places_.size() - 1)) {
+      const std::uint32_t there = places_[place];
+      if (there == 0) break;
+      if (keys_[there] == key) return there;
+    }
+    if (count_ + 1 == keys_.size()) {
+      overflowed_ = true;
+      return 0;
+    }
+    keys_[++count_] = key;
+    places_[place] = static_cast<std::uint16_t>(count_);
+    return static_cast<std::uint32_t>(count_);
+  }
 
-  std::vector<Slot> slots_;
-  std::size_t mask_;
-  std::unique_ptr<std::uint32_t[]> keys_;
-  std::size_t capacity_;
+  std::vector<std::uint16_t> places_;
+  int shift_;
+  std::vector<std::uint32_t> keys_;
   std::size_t count_ = 0;
+  bool overflowed_ = false;
 };
 
-// The CP932 bytes of one character, padded to four.
-struct Encoded {
-  char bytes[4];
-  std::uint32_t length;
-};
+// The CP932 bytes of a character as they lie in memory, two of them (the second of a one-byte
+// character is any), and kOfOneByte for a character of one byte.
+using EncodedCharacter = std::uint32_t;
+constexpr EncodedCharacter kOfOneByte = 1u << 16;
 
 // Whether a byte starts a two-byte character of CP932.
 bool IsCp932Lead(unsigned char byte) {
-  return (byte >= 0x81u && byte <= 0x9Fu) || (byte >= 0xE0u && byte <= 0xFCu);
+  return (byte - 0x81u <= 0x9Fu - 0x81u) | (byte - 0xE0u <= 0xFCu - 0xE0u);
+}
+
+// Whether CP932 writes a code point in one byte: the half-width katakana, and ¥ and ‾, which it
+// puts at 0x5C and 0x7E. The conversion has the last word: a character that takes other bytes than
+// these lengths make it look for is refused.
+bool IsOfOneByte(char32_t code) {
+  return (code - 0xFF61u <= 0xFF9Fu - 0xFF61u) | (code == 0xA5u) | (code == 0x203Eu);
 }
 
 // Converts every distinct character once through iconv, in one call; false when one is not
-// well-formed, when CP932 lacks one, and when one does not take the bytes expected of it. Each
-// code point becomes one character of CP932, whose first byte tells its length, so the bytes
-// divide at the expected lengths only where every character took just those.
-bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<Encoded>& encoded) {
-  if (keys.empty()) return true;
+// well-formed UTF-8 (an overlong form, a surrogate), when CP932 lacks one, and when one does not
+// take the bytes expected of it. The lengths are told from the code points rather than from the
+// bytes converted, so that no character waits for the one before it; and without a branch, the
+// characters being of either kind in no order.
+bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<EncodedCharacter>& encoded) {
   static_assert(sizeof(wchar_t) == 4 && __STDC_ISO_10646__, "wchar_t holds code points");
-  std::vector<wchar_t> codes(keys.size());
+  const auto codes = std::make_unique_for_overwrite<wchar_t[]>(keys.size());
+  bool wellFormed = true;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    char32_t code = 0;
-    if (!CodePoint(keys[i], code)) return false;
+    const std::uint32_t key = keys[i];
+    const bool ofThree = (key & 0xE0u) == 0xE0u;
+    const char32_t code = ofThree ? (key & 0x0Fu) << 12 | (key >> 2 & 0xFC0u) | (key >> 16 & 0x3Fu)
+                                  : (key & 0x1Fu) << 6 | (key >> 8 & 0x3Fu);
+    wellFormed &= (code >= (ofThree ? 0x800u : 0x80u)) & ((code & 0xF800u) != 0xD800u);
     codes[i] = static_cast<wchar_t>(code);
   }
+  if (!wellFormed) return false;
   const IconvHandle handle = Open("CP932", "WCHAR_T");
-  std::string converted(2 * keys.size(), '\0');
-  char* in = reinterpret_cast<char*>(codes.data());
-  std::size_t inLeft = codes.size() * sizeof(wchar_t);
+  // Two bytes of slack: each character is read as two.
+  std::string converted(2 * keys.size() + 2, '\0');
+  char* in = reinterpret_cast<char*>(codes.get());
+  std::size_t inLeft = keys.size() * sizeof(wchar_t);
   char* out = converted.data();
   std::size_t outLeft = converted.size();
   if (iconv(static_cast<iconv_t>(handle.get()), &in, &inLeft, &out, &outLeft) ==
@@ -204,153 +162,169 @@ bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<Encoded>& e
       inLeft != 0) {
     return false;
   }
-  const char* next = converted.data();
-  const char* const end = out;
+  const auto convertedSize = static_cast<std::size_t>(out - converted.data());
   encoded.resize(keys.size());
+  std::size_t next = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::uint32_t length = ExpectedLength(keys[i]);
-    if (end - next < length || IsCp932Lead(static_cast<unsigned char>(*next)) != (length == 2)) {
-      return false;
-    }
-    std::memcpy(encoded[i].bytes, next, length);
-    encoded[i].length = length;
-    next += length;
+    const bool ofOneByte = IsOfOneByte(static_cast<char32_t>(codes[i]));
+    std::uint16_t bytes;
+    std::memcpy(&bytes, converted.data() + next, 2);
+    wellFormed &= IsCp932Lead(static_cast<unsigned char>(bytes & 0xFFu)) != ofOneByte;
+    encoded[i] = bytes | static_cast<EncodedCharacter>(ofOneByte) << 16;
+    next += 2 - static_cast<std::size_t>(ofOneByte);
   }
-  return next == end;
+  return wellFormed && next == convertedSize;
 }
 
-// A place in the file kept for a character other than ASCII, and the character as Find gives it.
-struct Hole {
-  std::uint32_t at;
-  std::uint32_t character;
-};
-
-// The CR and LF bytes among the flagged bytes of a word.
-std::uint64_t LineBreaks(std::uint64_t word, std::uint64_t flags) {
-  if ((Controls(word) & flags) == 0) return 0;
-  return CountFlags((Equal(word, '\r') | Equal(word, '\n')) & flags);
+// Reads the text (`size` bytes and zeros to the end of its last chunk of 64) by SSE2, which every
+// x86-64 processor has, a bit a byte: the lead bytes of the characters other than ASCII, and the
+// third bytes of those of three, which CP932 writes in two. False for text that is not UTF-8 of at
+// most three bytes a character, or that holds a line break within a line (more than `lineBreaks`).
+bool ReadText(const unsigned char* text, std::size_t size, std::uint64_t lineBreaks,
+              std::uint64_t* leads, std::uint64_t* thirdBytes) {
+  __m128i breaks = _mm_setzero_si128();   // CR and LF bytes, in two halves
+  __m128i highest = _mm_setzero_si128();  // the highest byte at each of sixteen places
+  std::uint64_t continuesFromBefore = 0;  // continuation bytes that the chunk before calls for
+  std::uint64_t thirdFromBefore = 0;
+  for (std::size_t at = 0; at < size; at += 64) {
+    // A bit for each byte: 0x80 and above, 0xC0 and above (a lead byte), 0xE0 and above. The top
+    // bits of a byte as sign bits, each shifted up in turn.
+    std::uint64_t above = 0;
+    std::uint64_t lead = 0;
+    std::uint64_t leadOf3 = 0;
+    __m128i chunkBreaks = _mm_setzero_si128();
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 16 * part));
+      const __m128i top2 = _mm_and_si128(bytes, _mm_slli_epi16(bytes, 1));
+      const __m128i top3 = _mm_and_si128(top2, _mm_slli_epi16(bytes, 2));
+      const auto bits = [part](__m128i flags) {
+        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(flags))} << (16 * part);
+      };
+      above |= bits(bytes);
+      lead |= bits(top2);
+      leadOf3 |= bits(top3);
+      highest = _mm_max_epu8(highest, bytes);
+      chunkBreaks =
+          _mm_sub_epi8(chunkBreaks, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    }
+    breaks = _mm_add_epi64(breaks, _mm_sad_epu8(chunkBreaks, _mm_setzero_si128()));
+    // Every continuation byte where a lead byte calls for one, and nowhere else.
+    const std::uint64_t continuation = above & ~lead;
+    if ((continuation ^ (lead << 1 | leadOf3 << 2 | continuesFromBefore)) != 0) return false;
+    continuesFromBefore = lead >> 63 | leadOf3 >> 62;
+    *leads++ = lead;
+    *thirdBytes++ = leadOf3 << 2 | thirdFromBefore;
+    thirdFromBefore = leadOf3 >> 62;
+  }
+  // 0xF0 and above start four bytes, which CP932 has none of, or no UTF-8 at all.
+  const __m128i limit = _mm_set1_epi8(static_cast<char>(0xEF));
+  const bool threeBytesAtMost =
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(highest, limit), limit)) == 0xFFFF;
+  const auto breakCount =
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(breaks)) +
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(breaks, breaks)));
+  return continuesFromBefore == 0 && threeBytesAtMost && breakCount == lineBreaks;
 }
 
-// Reads `size` bytes of text (and whole words past them) and writes the file: stretches of ASCII
-// as they stand, found a word at a time, and for each character of the runs between them a hole
-// of the length it is expected to take. False for a byte above ASCII that starts no sequence.
-bool Scan(const unsigned char* text, std::size_t size, unsigned char*& end, Hole*& holesEnd,
-          DistinctCharacters& characters, std::uint64_t& breaks) {
-  // Locals, which no store through the file can change, stay in registers.
-  unsigned char* const file = end;
-  unsigned char* out = end;
-  Hole* hole = holesEnd;
-  std::uint64_t lineBreaks = 0;
-  std::size_t from = 0;  // the first byte of the text not yet written
-  std::size_t at = 0;
-  for (;;) {
-    // A stretch of ASCII.
-    std::uint64_t high = 0;
-    for (; at < size; at += 8) {
-      const std::uint64_t word = Load8(text + at);
-      high = word & kHighBits;
-      if (high != 0) {
-        lineBreaks += LineBreaks(word, (high & (0 - high)) - 1);  // the bytes before the first high
-        break;
-      }
-      lineBreaks += LineBreaks(word, kHighBits);
-    }
-    if (at >= size) break;
-    at += static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
-    // Most stretches of ASCII between two runs are shorter than a word.
-    std::memcpy(out, text + from, 8);
-    for (std::size_t j = from + 8; j < at; j += 8) std::memcpy(out + (j - from), text + j, 8);
-    out += at - from;
-    // A run of characters; past the text there are zeros, which end it. The length of each is
-    // found by branches rather than by a table: predicted, they let the next character be read
-    // before this one's lead byte has arrived.
-    do {
-      const unsigned lead = text[at];
-      std::uint32_t key;
-      std::memcpy(&key, text + at, sizeof key);
-      std::size_t length = 4;  // 11110xxx, and what CodePoint refuses
-      if (lead < 0xE0u) {
-        if (lead < 0xC0u) return false;  // a continuation byte where a character starts
-        length = 2;
-        key &= 0xFFFFu;
-      } else if (lead < 0xF0u) {
-        length = 3;
-        key &= 0xFFFFFFu;
-      }
-      const std::uint32_t character = characters.Find(key);
-      *hole++ = {static_cast<std::uint32_t>(out - file), character};
-      out += character >> DistinctCharacters::kLengthShift;
-      at += length;
-    } while (text[at] >= 0x80u);
-    from = at;
+// The number of each character that starts at one of `places`, looked up by its UTF-8 bytes (two,
+// or three where the lead byte has 0x20: 1110xxxx) as one number, the first byte lowest.
+void NumberCharacters(const unsigned char* text, std::span<const std::uint32_t> places,
+                      DistinctCharacters& characters, std::uint32_t* numbers) {
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    std::uint32_t key;
+    std::memcpy(&key, text + places[i], sizeof key);
+    key &= 0xFFFFu |
+           (static_cast<std::uint32_t>(static_cast<std::int32_t>(key << 26) >> 31) & 0xFF0000u);
+    numbers[i] = characters.Find(key);
   }
-  // A sequence cut short by the end of the text (refused later) may have taken `from` past it.
-  std::memcpy(out, text + from, 8);
-  for (std::size_t j = from + 8; j < size; j += 8) std::memcpy(out + (j - from), text + j, 8);
-  out += size - std::min(from, size);
-  end = out;
-  holesEnd = hole;
-  breaks = lineBreaks;
-  return true;
+}
+
+// A line's bytes copied without a call, as wholes of 16, 8 or 4 that may overlap.
+void CopyLine(unsigned char* to, const unsigned char* from, std::size_t size) {
+  if (size >= 16) {
+    for (std::size_t at = 0; at + 16 < size; at += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16)));
+  } else if (size >= 8) {
+    std::uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + size - 8, 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + size - 8, &last, 8);
+  } else if (size >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&last, from + size - 4, 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + size - 4, &last, 4);
+  } else {
+    for (std::size_t at = 0; at < size; ++at) to[at] = from[at];
+  }
 }
 
 // LinesToAnsi without a conversion of every character. The file is put together in UTF-8 first,
-// each line with its CR LF, and read: ASCII stays as it is (CP932 keeps it), and each distinct
-// sequence that a lead byte starts is checked and converted once, then filled in. False, with
-// nothing to rely on in `file`, for text that is not UTF-8 or holds a line break within a line,
-// and for a character CP932 lacks: the conversion by line then reports it.
+// each line with its CR LF, and read: ASCII stays as it is (CP932 keeps it), each distinct
+// character is checked and converted once and written over its first bytes, and the bytes that
+// CP932 does without are removed. False, with nothing to rely on in `file`, for text that is not
+// UTF-8 or holds a line break within a line, and for a character CP932 lacks: the conversion by
+// line then reports it.
 bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   if (size >= (std::size_t{1} << 32)) return false;
-  // Whole words may be read past the end; zeros there count as nothing.
-  std::string utf8(size + 16, '\0');
-  char* joined = utf8.data();
+  // Whole chunks are read past the end; zeros there count as nothing.
+  const std::size_t chunks = (size + 63) / 64;
+  file.assign(64 * chunks + 64, '\0');
+  auto* const text = reinterpret_cast<unsigned char*>(file.data());
+  unsigned char* joined = text;
   for (const std::string& line : lines) {
-    std::memcpy(joined, line.data(), line.size());
+    CopyLine(joined, reinterpret_cast<const unsigned char*>(line.data()), line.size());
     joined += line.size();
     *joined++ = '\r';
     *joined++ = '\n';
   }
-  const auto* const text = reinterpret_cast<const unsigned char*>(utf8.data());
 
-  // No character takes more bytes in CP932 than in UTF-8, each of them two or more; the slack
-  // takes the whole words stored at the end.
-  file.resize(size + 16);
-  auto* const start = reinterpret_cast<unsigned char*>(file.data());
-  const auto holes = std::make_unique_for_overwrite<Hole[]>(size / 2 + 1);
-  // Room for the distinct characters of a report at first, and for as many as CP932 has (fewer
-  // than 2^16) when that is not enough; a text with still more has one that CP932 lacks.
-  std::optional<DistinctCharacters> characters(std::in_place, 512);
-  const auto scan = [&](unsigned char*& end, Hole*& holesEnd, std::uint64_t& breaks) {
-    end = start;
-    holesEnd = holes.get();
-    breaks = 0;
-    return Scan(text, size, end, holesEnd, *characters, breaks);
-  };
-  unsigned char* end = nullptr;
-  Hole* holesEnd = nullptr;
-  std::uint64_t breaks = 0;
-  if (!scan(end, holesEnd, breaks)) return false;
-  if (characters->full()) {
-    characters.emplace(std::size_t{1} << 16);
-    if (!scan(end, holesEnd, breaks) || characters->full()) return false;
+  // One allocation for the words of the lead bytes and of the marks, and for the places and
+  // numbers of the characters: text that reads as UTF-8 has at most one in two bytes.
+  const std::size_t maxCharacters = size / 2 + 8;
+  const auto scratch =
+      std::make_unique_for_overwrite<unsigned char[]>(8 * (2 * chunks + maxCharacters));
+  auto* const leads = reinterpret_cast<std::uint64_t*>(scratch.get());
+  std::uint64_t* const marks = leads + chunks;
+  auto* const places = reinterpret_cast<std::uint32_t*>(marks + chunks);
+  std::uint32_t* const numbers = places + maxCharacters;
+  if (!ReadText(text, size, 2 * lines.size(), leads, marks)) return false;
+  const std::span<const std::uint32_t> starts(places, ListMarkedBytes(size, leads, places));
+  if (starts.empty()) {
+    file.resize(size);
+    return true;
   }
-  // Each run's sequences are checked to be characters; a line break anywhere else than at the
-  // end of a line would be one too many.
-  if (breaks != 2 * lines.size()) return false;
-  std::vector<Encoded> encoded;
+  // Room for the distinct characters of a report at first, and for more than CP932 has (fewer
+  // than 8000) when that is not enough; a text with still more has one that CP932 lacks.
+  std::optional<DistinctCharacters> characters(std::in_place, 12, 512);
+  NumberCharacters(text, starts, *characters, numbers);
+  if (characters->overflowed()) {
+    characters.emplace(16, 16383);
+    NumberCharacters(text, starts, *characters, numbers);
+    if (characters->overflowed()) return false;
+  }
+  std::vector<EncodedCharacter> encoded;
   if (!EncodeDistinct(characters->keys(), encoded)) return false;
-  for (const Hole* hole = holes.get(); hole != holesEnd; ++hole) {
-    const Encoded& character =
-        encoded[hole->character & ((1u << DistinctCharacters::kLengthShift) - 1)];
-    if (character.length == 2) {
-      std::memcpy(start + hole->at, character.bytes, 2);
-    } else {
-      start[hole->at] = static_cast<unsigned char>(character.bytes[0]);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const EncodedCharacter character = encoded[numbers[i] - 1];
+    std::memcpy(text + starts[i], &character, 2);
+    // The half-width katakana and the signs that CP932 writes in one byte leave one more out.
+    if ((character & kOfOneByte) != 0) {
+      const std::uint32_t next = starts[i] + 1;
+      marks[next / 64] |= std::uint64_t{1} << (next % 64);
     }
   }
-  file.resize(static_cast<std::size_t>(end - start));
+  file.resize(RemoveMarkedBytes(text, size, marks));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ TEST(LinesToAnsiTest, MixedTextAsByLine) {
       {ascii, ascii.substr(3), ascii.substr(0, 7)},
       // One character across the end of a word, at every offset.
       {"あ", "aあ", "aaあ", "aaaあ", "aaaaあ", "aaaaaあ", "aaaaaaあ", "aaaaaaaあ", "aaaaaaaaあ"},
+      // Characters of two and three bytes across the end of the first chunk of 64.
+      {std::string(60, 'a') + "あ", std::string(59, 'a') + "φ", std::string(60, 'a') + "ｱ¥"},
+      {std::string(61, 'a') + "φあ", std::string(62, 'a') + "φ", std::string(63, 'a') + "あ"},
       // Half-width katakana and the signs CP932 keeps in one byte, among two-byte ones.
       {"ｺﾝｸﾘｰﾄ単位重量", "¥100 ‾ kN･m", "ｱ¥‾ｱ"},
       // The Windows mappings: full-width minus and tilde, the double bar, the square metre.
@@ -65,6 +69,44 @@ TEST(LinesToAnsiTest, MixedTextAsByLine) {
     EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << ::testing::PrintToString(lines);
   }
   EXPECT_EQ(LinesToAnsi({"ＡＢ", "ｱ¥‾"}), "\x82\x60\x82\x61\r\n\xB1\x5C\x7E\r\n");
+}
+
+// The bytes of a file, or the text of its error.
+std::string Outcome(std::string (*encode)(const std::vector<std::string>&),
+                    const std::vector<std::string>& lines) {
+  try {
+    return "file " + encode(lines);
+  } catch (const EncodingError& error) {
+    return std::string("error ") + error.what();
+  }
+}
+
+// Random lines of characters of every kind, of every length across the chunks that the text is
+// read by: the same file, or the same error, as by line.
+TEST(LinesToAnsiTest, RandomTextAsByLine) {
+  const std::vector<std::string> pieces = {
+      "a", "0", " ", "kN/m", "あ", "擁壁", "━", "┃", "Ｄｆ", "φ", "γ", "×", "±", "²", "･", "ｱ", "¥",
+      "‾", "－", "㎡", "\t", std::string(17, ' '), std::string(40, '-'),
+      // Rarely: what CP932 lacks, and what is not UTF-8 or breaks a line.
+      "☃", "😀", "\x80", "\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\r", "\n"};
+  std::mt19937 random(932);
+  std::vector<double> weights(pieces.size(), 1.0);
+  for (std::size_t i = pieces.size() - 8; i < pieces.size(); ++i) weights[i] = 0.002;
+  std::discrete_distribution<std::size_t> piece(weights.begin(), weights.end());
+  std::uniform_int_distribution<int> lineCount(0, 12);
+  std::uniform_int_distribution<int> pieceCount(0, 30);
+  int errors = 0;
+  for (int text = 0; text < 3000; ++text) {
+    std::vector<std::string> lines(static_cast<std::size_t>(lineCount(random)));
+    for (std::string& line : lines) {
+      for (int n = pieceCount(random); n > 0; --n) line += pieces[piece(random)];
+    }
+    const std::string expected = Outcome(&LinesToAnsiByLine, lines);
+    errors += expected.starts_with("error");
+    ASSERT_EQ(Outcome(&LinesToAnsi, lines), expected) << ::testing::PrintToString(lines);
+  }
+  EXPECT_GT(errors, 100);  // both kinds of outcome are met
+  EXPECT_LT(errors, 2900);
 }
 
 TEST(LinesToAnsiTest, MoreDistinctCharactersThanAReportHas) {

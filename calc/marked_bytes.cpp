@@ -1,0 +1,101 @@
+// Marked bytes eight at a time: listed by tables, removed by a byte shuffle (or one at a time).
+#include "calc/marked_bytes.h"
+
+#include <tmmintrin.h>
+
+#include <array>
+
+namespace korvanel {
+
+namespace {
+
+// For each mark of eight bytes, the places of the marked ones, a byte each, from the lowest.
+constexpr std::array<std::uint64_t, 256> kMarkedPlaces = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned marks = 0; marks < 256; ++marks) {
+    int marked = 0;
+    for (unsigned byte = 0; byte < 8; ++byte) {
+      if ((marks >> byte & 1u) != 0) table[marks] |= std::uint64_t{byte} << (8 * marked++);
+    }
+  }
+  return table;
+}();
+
+// For each mark of eight bytes, the shuffle that gathers the unmarked ones at the front.
+constexpr std::array<std::uint64_t, 256> kGatherUnmarked = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned marks = 0; marks < 256; ++marks) {
+    int kept = 0;
+    for (unsigned byte = 0; byte < 8; ++byte) {
+      if ((marks >> byte & 1u) == 0) table[marks] |= std::uint64_t{byte} << (8 * kept++);
+    }
+  }
+  return table;
+}();
+
+// For each mark of eight bytes, the number of bytes marked: a table, since not every x86-64
+// processor has a population count instruction.
+constexpr std::array<unsigned char, 256> kMarked = [] {
+  std::array<unsigned char, 256> table{};
+  for (unsigned marks = 0; marks < 256; ++marks) {
+    for (unsigned byte = 0; byte < 8; ++byte) table[marks] += marks >> byte & 1u;
+  }
+  return table;
+}();
+
+// The mark of the eight bytes from `at`, a multiple of eight.
+unsigned MarkOfEight(const std::uint64_t* marks, std::size_t at) {
+  return static_cast<unsigned>(marks[at / 64] >> (at % 64)) & 0xFFu;
+}
+
+__attribute__((target("ssse3"))) std::size_t RemoveByShuffle(unsigned char* bytes, std::size_t size,
+                                                             const std::uint64_t* marks) {
+  // The write never passes the read: each group of eight is loaded before anything lands on it.
+  unsigned char* out = bytes;
+  for (std::size_t at = 0; at < size; at += 8) {
+    const unsigned mark = MarkOfEight(marks, at);
+    const __m128i group = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + at));
+    const __m128i shuffle = _mm_cvtsi64_si128(static_cast<long long>(kGatherUnmarked[mark]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(group, shuffle));
+    out += 8 - kMarked[mark];
+  }
+  // The last group took the bytes up to a multiple of eight, none of them marked.
+  return static_cast<std::size_t>(out - bytes) - (size + 7) / 8 * 8 + size;
+}
+
+}  // namespace
+
+std::size_t ListMarkedBytes(std::size_t size, const std::uint64_t* marks, std::uint32_t* places) {
+  // Eight places at a time, of which as many are kept as there are marks: SSE2, which every
+  // x86-64 processor has, widens the bytes of the table to places.
+  std::uint32_t* out = places;
+  for (std::size_t at = 0; at < size; at += 8) {
+    const unsigned mark = MarkOfEight(marks, at);
+    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(kMarkedPlaces[mark]));
+    const __m128i words = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+    const __m128i first = _mm_set1_epi32(static_cast<int>(at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_add_epi32(_mm_unpacklo_epi16(words, _mm_setzero_si128()), first));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                     _mm_add_epi32(_mm_unpackhi_epi16(words, _mm_setzero_si128()), first));
+    out += kMarked[mark];
+  }
+  return static_cast<std::size_t>(out - places);
+}
+
+std::size_t RemoveMarkedBytes(unsigned char* bytes, std::size_t size, const std::uint64_t* marks) {
+  if (__builtin_cpu_supports("ssse3")) return RemoveByShuffle(bytes, size, marks);
+  return RemoveMarkedBytesByByte(bytes, size, marks);
+}
+
+std::size_t RemoveMarkedBytesByByte(unsigned char* bytes, std::size_t size,
+                                    const std::uint64_t* marks) {
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < size; ++at) {
+    bytes[kept] = bytes[at];
+    kept += (marks[at / 64] >> (at % 64) & 1u) ^ 1u;
+  }
+  return kept;
+}
+
+}  // namespace korvanel
