@@ -69,16 +69,21 @@ std::size_t ListMarkedBytes(std::size_t size, const std::uint64_t* marks, std::u
   // Eight places at a time, of which as many are kept as there are marks: SSE2, which every
   // x86-64 processor has, widens the bytes of the table to places.
   std::uint32_t* out = places;
-  for (std::size_t at = 0; at < size; at += 8) {
-    const unsigned mark = MarkOfEight(marks, at);
-    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(kMarkedPlaces[mark]));
-    const __m128i words = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
-    const __m128i first = _mm_set1_epi32(static_cast<int>(at));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_add_epi32(_mm_unpacklo_epi16(words, _mm_setzero_si128()), first));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
-                     _mm_add_epi32(_mm_unpackhi_epi16(words, _mm_setzero_si128()), first));
-    out += kMarked[mark];
+  const __m128i zero = _mm_setzero_si128();
+  __m128i first = _mm_setzero_si128();  // the place of the first of the eight, four times
+  for (std::size_t word = 0; word < (size + 63) / 64; ++word) {
+    const std::uint64_t marksOfWord = marks[word];
+    for (int group = 0; group < 8; ++group) {
+      const unsigned mark = static_cast<unsigned>(marksOfWord >> (8 * group)) & 0xFFu;
+      const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(kMarkedPlaces[mark]));
+      const __m128i words = _mm_unpacklo_epi8(bytes, zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                       _mm_add_epi32(_mm_unpacklo_epi16(words, zero), first));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                       _mm_add_epi32(_mm_unpackhi_epi16(words, zero), first));
+      out += kMarked[mark];
+      first = _mm_add_epi32(first, _mm_set1_epi32(8));
+    }
   }
   return static_cast<std::size_t>(out - places);
 }
