@@ -241,27 +241,27 @@ void NumberCharacters(const unsigned char* text, std::span<const std::uint32_t> 
   }
 }
 
-// A line's bytes copied without a call, as wholes of 16, 8 or 4 that may overlap.
+// The first and the last sizeof(Word) bytes of `size` copied, which may overlap.
+template <typename Word>
+void CopyEnds(unsigned char* to, const unsigned char* from, std::size_t size) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof first);
+  std::memcpy(&last, from + size - sizeof last, sizeof last);
+  std::memcpy(to, &first, sizeof first);
+  std::memcpy(to + size - sizeof last, &last, sizeof last);
+}
+
+// A line's bytes copied without a call, as wholes of 16, 8 or 4 that may overlap: most lines are
+// short, and a call for each costs as much as their copy.
 void CopyLine(unsigned char* to, const unsigned char* from, std::size_t size) {
   if (size >= 16) {
-    for (std::size_t at = 0; at + 16 < size; at += 16) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16)));
+    for (std::size_t at = 0; at + 16 < size; at += 16) std::memcpy(to + at, from + at, 16);
+    std::memcpy(to + size - 16, from + size - 16, 16);
   } else if (size >= 8) {
-    std::uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + size - 8, 8);
-    std::memcpy(to, &first, 8);
-    std::memcpy(to + size - 8, &last, 8);
+    CopyEnds<std::uint64_t>(to, from, size);
   } else if (size >= 4) {
-    std::uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + size - 4, 4);
-    std::memcpy(to, &first, 4);
-    std::memcpy(to + size - 4, &last, 4);
+    CopyEnds<std::uint32_t>(to, from, size);
   } else {
     for (std::size_t at = 0; at < size; ++at) to[at] = from[at];
   }
