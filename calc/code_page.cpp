@@ -267,13 +267,13 @@ void CopyLine(unsigned char* to, const unsigned char* from, std::size_t size) {
   }
 }
 
-// LinesToAnsi without a conversion of every character. The file is put together in UTF-8 first,
-// each line with its CR LF, and read: ASCII stays as it is (CP932 keeps it), each distinct
-// character is checked and converted once and written over its first bytes, and the bytes that
-// CP932 does without are removed. False, with nothing to rely on in `file`, for text that is not
-// UTF-8 or holds a line break within a line, and for a character CP932 lacks: the conversion by
-// line then reports it.
-bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file) {
+}  // namespace
+
+// The file is put together in UTF-8 first, each line with its CR LF, and read: ASCII stays as it
+// is (CP932 keeps it), each distinct character is checked and converted once and written over its
+// first bytes, and the bytes that CP932 does without are removed. On false nothing in `file` is to
+// be relied on.
+bool LinesToAnsiByCharacter(const std::vector<std::string>& lines, std::string& file) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
   if (size >= (std::size_t{1} << 32)) return false;
@@ -328,11 +328,9 @@ bool EncodeByCharacter(const std::vector<std::string>& lines, std::string& file)
   return true;
 }
 
-}  // namespace
-
 std::string LinesToAnsi(const std::vector<std::string>& lines) {
   std::string file;
-  if (EncodeByCharacter(lines, file)) return file;
+  if (LinesToAnsiByCharacter(lines, file)) return file;
   return LinesToAnsiByLine(lines);
 }
 

@@ -34,11 +34,14 @@ std::vector<std::string> ManyKanji(std::string& cp932) {
   return lines;
 }
 
-TEST(LinesToAnsiTest, EveryGoldenReportAsByLine) {
+// By character, not left to the conversion by line, which would give the same file more slowly.
+TEST(LinesToAnsiTest, EveryGoldenReportByCharacterAsByLine) {
   for (const std::string& name : GoldenCaseNames()) {
     const std::vector<std::string> lines = GoldenCaseLines(name, "report.txt");
     ASSERT_FALSE(lines.empty()) << name;
-    EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << name;
+    std::string file;
+    ASSERT_TRUE(LinesToAnsiByCharacter(lines, file)) << name;
+    EXPECT_EQ(file, LinesToAnsiByLine(lines)) << name;
   }
 }
 
@@ -66,7 +69,9 @@ TEST(LinesToAnsiTest, MixedTextAsByLine) {
       {std::string("a\0b", 3), std::string(300, 'x') + "末"},
   };
   for (const std::vector<std::string>& lines : texts) {
-    EXPECT_EQ(LinesToAnsi(lines), LinesToAnsiByLine(lines)) << ::testing::PrintToString(lines);
+    std::string file;
+    EXPECT_TRUE(LinesToAnsiByCharacter(lines, file)) << ::testing::PrintToString(lines);
+    EXPECT_EQ(file, LinesToAnsiByLine(lines)) << ::testing::PrintToString(lines);
   }
   EXPECT_EQ(LinesToAnsi({"ＡＢ", "ｱ¥‾"}), "\x82\x60\x82\x61\r\n\xB1\x5C\x7E\r\n");
 }
@@ -82,7 +87,7 @@ std::string Outcome(std::string (*encode)(const std::vector<std::string>&),
 }
 
 // Random lines of characters of every kind, of every length across the chunks that the text is
-// read by: the same file, or the same error, as by line.
+// read by: the same file, or the same error, as by line; and by character wherever there is a file.
 TEST(LinesToAnsiTest, RandomTextAsByLine) {
   const std::vector<std::string> pieces = {
       "a", "0", " ", "kN/m", "あ", "擁壁", "━", "┃", "Ｄｆ", "φ", "γ", "×", "±", "²", "･", "ｱ", "¥",
@@ -104,6 +109,9 @@ TEST(LinesToAnsiTest, RandomTextAsByLine) {
     const std::string expected = Outcome(&LinesToAnsiByLine, lines);
     errors += expected.starts_with("error");
     ASSERT_EQ(Outcome(&LinesToAnsi, lines), expected) << ::testing::PrintToString(lines);
+    std::string file;
+    ASSERT_EQ(LinesToAnsiByCharacter(lines, file), !expected.starts_with("error"))
+        << ::testing::PrintToString(lines);
   }
   EXPECT_GT(errors, 100);  // both kinds of outcome are met
   EXPECT_LT(errors, 2900);
@@ -112,7 +120,9 @@ TEST(LinesToAnsiTest, RandomTextAsByLine) {
 TEST(LinesToAnsiTest, MoreDistinctCharactersThanAReportHas) {
   std::string cp932;
   const std::vector<std::string> lines = ManyKanji(cp932);
-  EXPECT_EQ(LinesToAnsi(lines), cp932);
+  std::string file;
+  EXPECT_TRUE(LinesToAnsiByCharacter(lines, file));
+  EXPECT_EQ(file, cp932);
 }
 
 TEST(LinesToAnsiTest, ErrorsNameTheLineAndTheFirstCharacterCp932Lacks) {
@@ -149,6 +159,8 @@ TEST(LinesToAnsiTest, ErrorsNameTheLineAndTheFirstCharacterCp932Lacks) {
       {{"a\xF8\x88\x80\x80\x80"}, message(1, "\xF8\x88\x80\x80\x80")},
   };
   for (const Case& c : cases) {
+    std::string file;
+    EXPECT_FALSE(LinesToAnsiByCharacter(c.lines, file)) << ::testing::PrintToString(c.lines);
     for (auto* encode : {&LinesToAnsi, &LinesToAnsiByLine}) {
       try {
         encode(c.lines);
