@@ -9,25 +9,14 @@ namespace korvanel {
 
 namespace {
 
-// For each mark of eight bytes, the places of the marked ones, a byte each, from the lowest.
+// For each mark of eight bytes, the places of the marked ones, a byte each, from the lowest; for
+// the mark turned over, the shuffle that gathers the unmarked ones at the front.
 constexpr std::array<std::uint64_t, 256> kMarkedPlaces = [] {
   std::array<std::uint64_t, 256> table{};
   for (unsigned marks = 0; marks < 256; ++marks) {
     int marked = 0;
     for (unsigned byte = 0; byte < 8; ++byte) {
       if ((marks >> byte & 1u) != 0) table[marks] |= std::uint64_t{byte} << (8 * marked++);
-    }
-  }
-  return table;
-}();
-
-// For each mark of eight bytes, the shuffle that gathers the unmarked ones at the front.
-constexpr std::array<std::uint64_t, 256> kGatherUnmarked = [] {
-  std::array<std::uint64_t, 256> table{};
-  for (unsigned marks = 0; marks < 256; ++marks) {
-    int kept = 0;
-    for (unsigned byte = 0; byte < 8; ++byte) {
-      if ((marks >> byte & 1u) == 0) table[marks] |= std::uint64_t{byte} << (8 * kept++);
     }
   }
   return table;
@@ -55,7 +44,7 @@ __attribute__((target("ssse3"))) std::size_t RemoveByShuffle(unsigned char* byte
   for (std::size_t at = 0; at < size; at += 8) {
     const unsigned mark = MarkOfEight(marks, at);
     const __m128i group = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + at));
-    const __m128i shuffle = _mm_cvtsi64_si128(static_cast<long long>(kGatherUnmarked[mark]));
+    const __m128i shuffle = _mm_cvtsi64_si128(static_cast<long long>(kMarkedPlaces[mark ^ 0xFFu]));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(group, shuffle));
     out += 8 - kMarked[mark];
   }

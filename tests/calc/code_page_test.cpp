@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "encoding_outcome.h"
 #include "golden_cases.h"
 
 namespace korvanel {
@@ -76,16 +77,6 @@ TEST(LinesToAnsiTest, MixedTextAsByLine) {
   EXPECT_EQ(LinesToAnsi({"ＡＢ", "ｱ¥‾"}), "\x82\x60\x82\x61\r\n\xB1\x5C\x7E\r\n");
 }
 
-// The bytes of a file, or the text of its error.
-std::string Outcome(std::string (*encode)(const std::vector<std::string>&),
-                    const std::vector<std::string>& lines) {
-  try {
-    return "file " + encode(lines);
-  } catch (const EncodingError& error) {
-    return std::string("error ") + error.what();
-  }
-}
-
 // Random lines of characters of every kind, of every length across the chunks that the text is
 // read by: the same file, or the same error, as by line; and by character wherever there is a file.
 TEST(LinesToAnsiTest, RandomTextAsByLine) {
@@ -106,9 +97,9 @@ TEST(LinesToAnsiTest, RandomTextAsByLine) {
     for (std::string& line : lines) {
       for (int n = pieceCount(random); n > 0; --n) line += pieces[piece(random)];
     }
-    const std::string expected = Outcome(&LinesToAnsiByLine, lines);
+    const std::string expected = EncodingOutcome(&LinesToAnsiByLine, lines);
     errors += expected.starts_with("error");
-    ASSERT_EQ(Outcome(&LinesToAnsi, lines), expected) << ::testing::PrintToString(lines);
+    ASSERT_EQ(EncodingOutcome(&LinesToAnsi, lines), expected) << ::testing::PrintToString(lines);
     std::string file;
     ASSERT_EQ(LinesToAnsiByCharacter(lines, file), !expected.starts_with("error"))
         << ::testing::PrintToString(lines);

@@ -7,22 +7,8 @@
 #include <vector>
 
 #include "calc/code_page.h"
-#include "calc/errors.h"
+#include "encoding_outcome.h"
 #include "fuzz_check.h"
-
-namespace {
-
-// The bytes of a file, or the text of its error.
-std::string Outcome(std::string (*encode)(const std::vector<std::string>&),
-                    const std::vector<std::string>& lines) {
-  try {
-    return "file " + encode(lines);
-  } catch (const korvanel::EncodingError& error) {
-    return std::string("error ") + error.what();
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Lines end at a zero byte, so that CR and LF may stand within them.
@@ -34,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       lines.back() += byte;
     }
   }
-  korvanel::FuzzCheck(
-      Outcome(&korvanel::LinesToAnsi, lines) == Outcome(&korvanel::LinesToAnsiByLine, lines),
-      "the conversion by character differs from the one by line");
+  korvanel::FuzzCheck(korvanel::EncodingOutcome(&korvanel::LinesToAnsi, lines) ==
+                          korvanel::EncodingOutcome(&korvanel::LinesToAnsiByLine, lines),
+                      "the conversion by character differs from the one by line");
   return 0;
 }
