@@ -93,6 +93,7 @@ class DocumentPainter {
     QString text;
     for (const std::string& line : document_.lines) text += Text(line);
     for (const TitleField& field : TitleFields(document_.title)) text += Text(*field.text);
+    for (const std::string& file : document_.tableFiles) text += Text(file);
     if (document_.result.error) text += Text(document_.result.error->text);
     for (const SummaryRow& row : summary_.rows) text += Text(row.item + row.value + row.limit);
     for (const Label& label : figure_.labels) text += Text(label.text);
@@ -305,17 +306,16 @@ class DocumentPainter {
     }
 
     const qreal tablesTop = kBodyBottom - TablesHeight();
-    const Figure& figure = figure_;
-    if (!figure.Empty()) {
+    if (!figure_.Empty()) {
       // A flat wall needs less than the whole height; the tables then follow it closely.
       const qreal inner = kTextWidth - 4.0;
-      const qreal height = std::min(tablesTop - 4.0 - y, FigureHeightFor(figure, inner) + 4.0);
+      const qreal height = std::min(tablesTop - 4.0 - y, FigureHeightFor(figure_, inner) + 4.0);
       const QRectF area = MmRect(kLeft, y, kTextWidth, height);
       QPen frame(kRuleColour);
       frame.setWidthF(Mm(0.2));
       p_->setPen(frame);
       p_->drawRect(area);
-      PaintFigure(*p_, figure, area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
+      PaintFigure(*p_, figure_, area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
       y += height;
     }
 
