@@ -1,4 +1,4 @@
-// Title, icon and program folder of the running application.
+// The running application: its title and icon, table folders, version, fonts and about text.
 #include "app/application.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "app/wall_picture.h"
 #include "calc/version.h"
+#include "print/fonts.h"
 #include "tables/design_tables.h"
 
 namespace korvanel {
@@ -36,6 +37,14 @@ std::vector<std::filesystem::path> ProgramTableFolders() {
 }
 
 QString ProgramVersion() { return QStringLiteral(KORVANEL_VERSION); }
+
+QFont JapaneseFont(bool fixedPitch, int pixels) {
+  QFont font;
+  font.setFamilies(fixedPitch ? FixedPitchFamilies() : ProportionalFamilies());
+  font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+  font.setPixelSize(pixels);
+  return font;
+}
 
 QString AboutText(const QFont& labelFont, const QFont& fixedFont) {
   const QString labelFamily = QFontInfo(labelFont).family();

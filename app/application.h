@@ -21,6 +21,16 @@ std::vector<std::filesystem::path> ProgramTableFolders();
 /// The program's version, as the build gives it ("1.0").
 QString ProgramVersion();
 
+/// The pixel sizes of the window's own texts: its small captions, and the labels and boxes of
+/// the inputs.
+inline constexpr int kWindowFontPixels = 12;
+inline constexpr int kLabelFontPixels = 16;
+inline constexpr int kBoxFontPixels = 16;
+
+/// The proportional or fixed-pitch Japanese face of the windows; the second name is the one found
+/// on the systems the program is built on.
+QFont JapaneseFont(bool fixedPitch, int pixels);
+
 /// The text of バージョン情報: the version, the copyright and licences, and the families that
 /// `labelFont` and `fixedFont` (of the labels, and of the boxes and the report) resolve to here.
 QString AboutText(const QFont& labelFont, const QFont& fixedFont);

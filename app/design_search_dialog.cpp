@@ -20,8 +20,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/application.h"
 #include "calc/inputs.h"
-#include "print/fonts.h"
 
 namespace korvanel {
 
@@ -52,7 +52,7 @@ DesignSearchDialog::DesignSearchDialog(const BoxTexts& boxes, const DesignTables
     : QDialog(parent), boxes_(CompleteBoxTexts(boxes)), tables_(tables) {
   setObjectName("DesignSearchDialog");
   setWindowTitle(QStringLiteral("断面の自動設計"));
-  CreateControls(boxes_);
+  CreateControls();
   SetRunning(false);
 }
 
@@ -64,25 +64,22 @@ DesignSearchDialog::~DesignSearchDialog() {
   }
 }
 
-void DesignSearchDialog::CreateControls(const BoxTexts& boxes) {
-  QFont font;
-  font.setFamilies(ProportionalFamilies());
-  font.setPixelSize(12);
-  setFont(font);
+void DesignSearchDialog::CreateControls() {
+  setFont(JapaneseFont(false, kWindowFontPixels));
 
   auto* fixed = new QGroupBox(QStringLiteral("固定する値（計算条件の入力欄から）"), this);
   auto* fixedGrid = new QGridLayout(fixed);
   int column = 0;
   for (const char* boxName : kFixedBoxes) {
     auto* label = new QLabel(QString::fromUtf8(BoxNamed(boxName)->symbol) + QStringLiteral(" = ") +
-                                 Text(boxes.at(boxName)),
+                                 Text(boxes_.at(boxName)),
                              fixed);
     label->setObjectName(QStringLiteral("Fixed_") + boxName);
     fixedGrid->addWidget(label, column / 5, column % 5);
     ++column;
   }
 
-  const SearchRequest defaults = DefaultSearchRequest(boxes);
+  const SearchRequest defaults = DefaultSearchRequest(boxes_);
   auto* grid =
       new QGroupBox(QStringLiteral("探索する寸法（mm：最小:最大:刻み、または一つの値）"), this);
   auto* gridForm = new QFormLayout(grid);

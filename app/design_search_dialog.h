@@ -45,7 +45,7 @@ class DesignSearchDialog : public QDialog {
   void ApplyWall();
 
  private:
-  void CreateControls(const BoxTexts& boxes);
+  void CreateControls();
   void ShowProgress(const SearchProgress& progress);
   void ShowResult(const SearchResult& result, double seconds);
   void SetRunning(bool running);

@@ -37,26 +37,11 @@
 #include "calc/report/number_format.h"
 #include "calc/report/report_file.h"
 #include "digest/file_digest.h"
-#include "print/fonts.h"
 #include "records/input_file.h"
 
 namespace korvanel {
 
 namespace {
-
-constexpr int kWindowFontPixels = 12;
-constexpr int kLabelFontPixels = 16;
-constexpr int kBoxFontPixels = 16;
-
-/// The proportional or fixed-pitch Japanese face; the second name is the one found
-/// on the systems the program is built on.
-QFont JapaneseFont(bool fixedPitch, int pixels) {
-  QFont font;
-  font.setFamilies(fixedPitch ? FixedPitchFamilies() : ProportionalFamilies());
-  font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
-  font.setPixelSize(pixels);
-  return font;
-}
 
 struct LabelEntry {
   const char* name;

@@ -7,13 +7,10 @@
 
 namespace korvanel {
 
-bool InputsChanged(const InputDocument& document, const BoxTexts& boxes) {
-  return boxes != document.savedTexts;
-}
-
 QString DocumentWindowTitle(const InputDocument& document, const BoxTexts& boxes) {
   if (document.path.isEmpty()) return kApplicationTitle;
-  const QString changed = InputsChanged(document, boxes) ? QStringLiteral("*") : QString();
+  // The boxes hold other texts than when the file was opened or saved.
+  const QString changed = boxes != document.savedTexts ? QStringLiteral("*") : QString();
   return QFileInfo(document.path).fileName() + changed + QStringLiteral(" - ") + kApplicationTitle;
 }
 

@@ -17,9 +17,6 @@ struct InputDocument {
   BoxTexts savedTexts;
 };
 
-/// Whether the boxes hold other texts than when the file was opened or saved.
-bool InputsChanged(const InputDocument& document, const BoxTexts& boxes);
-
 /// The title bar: "wall.json - Korvanel", with "*" after the name when the inputs changed, or the
 /// program's title alone while there is no file.
 QString DocumentWindowTitle(const InputDocument& document, const BoxTexts& boxes);
