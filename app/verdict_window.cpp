@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <type_traits>
 
 #include "app/application.h"
 #include "app/figure_view.h"
@@ -18,32 +20,40 @@ namespace korvanel {
 
 namespace {
 
-/// One row of the table: what is checked, the verdict, and how its numbers are shown.
-struct VerdictRow {
+/// How a verdict's row reads: what is checked, and the decimals of its value and limit; in the
+/// order of VerdictFields(), whose checks beyond the report come last.
+struct VerdictRowText {
   const char* name;
-  Verdict Verdicts::*member;
   int valueDecimals;
   int limitDecimals;
-  const char* relation;  ///< what OK requires of the value against the limit
 };
 
-const VerdictRow kReportRows[] = {
-    {"滑動の安全率 Fs", &Verdicts::sliding, 3, 1, "＞"},
-    {"転倒の安全率 Fs", &Verdicts::overturning, 3, 1, "＞"},
-    {"接地圧 σ（kN/㎡）", &Verdicts::bearing, 2, 2, "≦"},
-    {"壁版 鉄筋の最大ピッチ（cm）", &Verdicts::stem, 0, 0, "＞"},
-    {"ＢＤ'部 鉄筋の最大ピッチ（cm）", &Verdicts::heel, 0, 0, "＞"},
-    {"ＡＤ部 鉄筋の最大ピッチ（cm）", &Verdicts::toe, 0, 0, "＞"},
-};
+constexpr std::array<VerdictRowText, 8> kRowTexts = {{
+    {"滑動の安全率 Fs", 3, 1},
+    {"転倒の安全率 Fs", 3, 1},
+    {"接地圧 σ（kN/㎡）", 2, 2},
+    {"壁版 鉄筋の最大ピッチ（cm）", 0, 0},
+    {"ＢＤ'部 鉄筋の最大ピッチ（cm）", 0, 0},
+    {"ＡＤ部 鉄筋の最大ピッチ（cm）", 0, 0},
+    {"偏心量 e（m）、限度 B/6", 3, 3},
+    {"接地圧 σmax（M＜0も考慮, kN/㎡）", 2, 2},
+}};
 
-const VerdictRow kBeyondRows[] = {
-    {"偏心量 e（m）、限度 B/6", &Verdicts::eccentricity, 3, 3, "≦"},
-    {"接地圧 σmax（M＜0も考慮, kN/㎡）", &Verdicts::bearingUnclamped, 2, 2, "≦"},
-};
+// The table's row of a verdict: those beyond the report under a heading of their own.
+int RowOf(std::size_t field) {
+  return static_cast<int>(field) + (VerdictFields()[field].supplementary ? 1 : 0);
+}
 
-constexpr int kReportRowCount = static_cast<int>(std::size(kReportRows));
-constexpr int kBeyondHeadingRow = kReportRowCount;
-constexpr int kRowCount = kReportRowCount + 1 + static_cast<int>(std::size(kBeyondRows));
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(VerdictFields())>> ==
+              kRowTexts.size());
+constexpr int kRowCount = static_cast<int>(kRowTexts.size()) + 1;
+
+// The row of the heading: the first that is no check of the report's.
+int BeyondHeadingRow() {
+  std::size_t field = 0;
+  while (!VerdictFields()[field].supplementary) ++field;
+  return static_cast<int>(field);
+}
 
 const QColor kOkColour(0x00, 0x7a, 0x00);
 const QColor kOkBackground(0xe3, 0xf4, 0xe3);
@@ -66,10 +76,10 @@ QString Fixed(Real value, int decimals) {
   return QString::fromStdString(FormatFixed(value, 0, decimals));
 }
 
-void FillRow(QTableWidget& table, int row, const VerdictRow& verdictRow, const Verdicts& verdicts,
-             const CalcResult& result) {
-  const Verdict& verdict = verdicts.*verdictRow.member;
-  Cell(table, row, 0)->setText(QString::fromUtf8(verdictRow.name));
+void FillRow(QTableWidget& table, int row, const VerdictField& field, const VerdictRowText& text,
+             const Verdicts& verdicts, const CalcResult& result) {
+  const Verdict& verdict = verdicts.*field.member;
+  Cell(table, row, 0)->setText(QString::fromUtf8(text.name));
   QTableWidgetItem* value = Cell(table, row, 1);
   QTableWidgetItem* limit = Cell(table, row, 2);
   QTableWidgetItem* judgement = Cell(table, row, 3);
@@ -77,7 +87,7 @@ void FillRow(QTableWidget& table, int row, const VerdictRow& verdictRow, const V
   bold.setBold(verdict.ok.has_value());
   judgement->setFont(bold);
   if (!verdict.ok) {
-    const bool lacking = PartLacking(result.state, verdictRow.member);
+    const bool lacking = PartLacking(result.state, field.member);
     value->setText(QStringLiteral("—"));
     limit->setText(QStringLiteral("—"));
     judgement->setText(lacking ? QStringLiteral("部位なし") : QStringLiteral("未計算"));
@@ -85,12 +95,13 @@ void FillRow(QTableWidget& table, int row, const VerdictRow& verdictRow, const V
     judgement->setBackground(QBrush());
     return;
   }
-  const bool outside = verdictRow.member == &Verdicts::bearingUnclamped &&
-                       result.state.supplementary && result.state.supplementary->outsideBase;
+  const bool outside = field.member == &Verdicts::bearingUnclamped && result.state.supplementary &&
+                       result.state.supplementary->outsideBase;
   value->setText(outside ? QStringLiteral("合力が基礎外")
-                         : Fixed(verdict.value, verdictRow.valueDecimals));
-  limit->setText(QString::fromUtf8(verdictRow.relation) + ' ' +
-                 Fixed(verdict.limit, verdictRow.limitDecimals));
+                         : Fixed(verdict.value, text.valueDecimals));
+  // What OK asks of the value against the limit.
+  limit->setText((field.atMost ? QStringLiteral("≦ ") : QStringLiteral("＞ ")) +
+                 Fixed(verdict.limit, text.limitDecimals));
   judgement->setText(*verdict.ok ? QStringLiteral("OK") : QStringLiteral("NG"));
   judgement->setForeground(*verdict.ok ? kOkColour : kNgColour);
   judgement->setBackground(*verdict.ok ? kOkBackground : kNgBackground);
@@ -125,8 +136,8 @@ QTableWidget* CreateTable(QWidget* parent) {
   columns->resizeSection(3, widest({"部位なし", "未計算", "判定"}));
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
-  table->setSpan(kBeyondHeadingRow, 0, 1, 4);
-  QTableWidgetItem* heading = Cell(*table, kBeyondHeadingRow, 0);
+  table->setSpan(BeyondHeadingRow(), 0, 1, 4);
+  QTableWidgetItem* heading = Cell(*table, BeyondHeadingRow(), 0);
   heading->setText("計算書外の検討（参考）");
   heading->setForeground(QColor(0x40, 0x40, 0x40));
   heading->setBackground(QColor(0xee, 0xee, 0xee));
@@ -180,12 +191,9 @@ void VerdictWindow::ShowRun(const BoxTexts& texts, const CalcResult& result) {
 
 void VerdictWindow::ShowVerdicts(const CalcResult& result) {
   const Verdicts verdicts = JudgeVerdicts(result);
-  int row = 0;
-  for (const VerdictRow& verdictRow : kReportRows)
-    FillRow(*table_, row++, verdictRow, verdicts, result);
-  ++row;  // the heading of the checks beyond the report
-  for (const VerdictRow& verdictRow : kBeyondRows)
-    FillRow(*table_, row++, verdictRow, verdicts, result);
+  for (std::size_t field = 0; field < kRowTexts.size(); ++field) {
+    FillRow(*table_, RowOf(field), VerdictFields()[field], kRowTexts[field], verdicts, result);
+  }
 
   QString summary;
   bool good = false;
