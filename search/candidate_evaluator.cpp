@@ -8,6 +8,7 @@
 
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
+#include "calc/members/stem.h"
 #include "calc/report/round.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
@@ -60,6 +61,7 @@ CandidateEvaluator::CandidateEvaluator(const SearchPlan& plan, const DesignTable
                                        VerdictScope scope)
     : plan_(plan), tables_(tables), scope_(scope) {
   result_.state = plan.base;
+  result_.state.ft = kSteelStress;  // the stem's one value that the slab's requirements use
   result_.outcome = RunOutcome::Reported;
 }
 
@@ -177,7 +179,6 @@ bool CandidateEvaluator::Members(std::size_t i3) {
   const StemPlan& stem = plan_.Stem(i3, i2_);
   CalcState& s = result_.state;
   if (stem.designFault) return Fail(SearchCheck::Error);
-  s.ft = stem.ft;  // of the stem's values only what the slab's requirements use
   if (!plan_.ordinaryBars) return FullSlab(stem);
   // The stem's verdict is the plan's; it is taken before the slab, which it does not need.
   if (stem.pitchRows < tables_.bars.atcm.size()) return Fail(SearchCheck::Error);

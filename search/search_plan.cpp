@@ -115,7 +115,6 @@ StemPlan Stem(const CalcState& base, const SlabThicknessPlan& slab, Real t2, con
     plan.designFault = true;
     return plan;
   }
-  plan.ft = s.ft;
   try {
     for (; plan.pitchRows < bars.atcm.size(); ++plan.pitchRows) {
       plan.pitches[plan.pitchRows] = StemPitch(s.atStem, bars.atcm[plan.pitchRows]);
@@ -279,15 +278,12 @@ SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tab
     }
     for (const Real t2 : plan.t2m) plan.stem.push_back(Stem(plan.base, slab, t2, tables.bars));
   }
-  for (std::size_t i3 = 0; i3 < plan.slab.size(); ++i3) {
-    SlabThicknessPlan& slab = plan.slab[i3];
-    if (!plan.ordinaryBars || slab.slabLoadFault || slab.sectionFault) continue;
-    for (std::size_t i2 = 0; i2 < plan.t2.size(); ++i2) {
-      const StemPlan& stem = plan.Stem(i3, i2);
-      if (stem.designFault) continue;
-      slab.forceLimits = ForceLimits(slab, stem.ft, plan.barLimits, plan.base.decimals);
-      break;
+  for (SlabThicknessPlan& slab : plan.slab) {
+    // With a pressure fault no candidate of this t3 gets past its loads.
+    if (!plan.ordinaryBars || slab.pressureFault || slab.slabLoadFault || slab.sectionFault) {
+      continue;
     }
+    slab.forceLimits = ForceLimits(slab, kSteelStress, plan.barLimits, plan.base.decimals);
   }
   return plan;
 }

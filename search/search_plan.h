@@ -31,7 +31,7 @@ struct SlabThicknessPlan {
   Real d, j;                  ///< the slab's effective depth and lever arm, cm
   /// With ordinary bars, for each bar the moments (least and greatest) and the shear at the stem
   /// face whose requirements stay within the bar's limits (SearchPlan::barLimits); empty when
-  /// the requirements could fault for this thickness.
+  /// the requirements could fault for this thickness, or its earth pressure did.
   std::vector<PartForceLimits> forceLimits;
 };
 
@@ -51,7 +51,6 @@ struct PartWeightPlan {
 struct StemPlan {
   PartWeightPlan weight;
   bool designFault = false;   ///< the stem's design raised a floating-point error
-  Real ft;                    ///< the allowable steel stress, which the slab's requirements use
   std::size_t pitchRows = 0;  ///< stem entries computed without a fault
   std::array<PitchEntry, 5> pitches{};
   Verdict verdict;  ///< the stem's reinforcement verdict, when every entry was computed
