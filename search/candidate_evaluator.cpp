@@ -26,23 +26,13 @@ long double Finite(long double x) { return std::isnan(x) ? kWorst : x; }
 // How far a verdict is from passing, lower is better: factors and pitches want to be high,
 // pressures and eccentricities low against their limits.
 long double Badness(SearchCheck check, const Verdict& v) {
-  switch (check) {
-    case SearchCheck::Sliding:
-    case SearchCheck::Overturning:
-    case SearchCheck::Stem:
-    case SearchCheck::Heel:
-    case SearchCheck::Toe:
-      return Finite(-v.value.value());
-    case SearchCheck::Bearing:
-    case SearchCheck::Eccentricity:
-      return Finite(v.value.value() / v.limit.value());
-    case SearchCheck::BearingUnclamped:
-      // Outside the base there is no pressure to compare; that is worse than any pressure.
-      return v.value > 0.0L ? Finite(v.value.value() / v.limit.value()) : kWorst;
-    case SearchCheck::Error:
-      break;
+  // Outside the base there is no pressure to compare; that is worse than any pressure.
+  if (check == SearchCheck::BearingUnclamped && !(v.value > 0.0L)) return kWorst;
+  for (const VerdictField& field : VerdictFields()) {
+    if (field.member != VerdictOfCheck(check)) continue;
+    return field.atMost ? Finite(v.value.value() / v.limit.value()) : Finite(-v.value.value());
   }
-  return kWorst;
+  return kWorst;  // an error has no verdict
 }
 
 bool Closer(SearchCheck check, const Verdict& a, const Verdict& b) {
