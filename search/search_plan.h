@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "calc/calc_state.h"
-#include "search/design_search.h"
+#include "calc/verdicts.h"
+#include "search/search_request.h"
+#include "tables/design_tables.h"
 
 namespace korvanel {
 
