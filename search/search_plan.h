@@ -93,6 +93,11 @@ struct SearchPlan {
     return toeLoad[i3 * l2.size() + i4];
   }
 
+  /// The (t2, L1, L2) rows of the grid, each of every t3.
+  std::uint64_t Rows() const {
+    return static_cast<std::uint64_t>(t2.size()) * l1.size() * l2.size();
+  }
+
   /// The grid point with these indices.
   SearchCandidate Candidate(std::size_t i3, std::size_t i2, std::size_t i1, std::size_t i4) const;
 };
