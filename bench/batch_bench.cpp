@@ -1,4 +1,4 @@
-// The batch command on 200,000 walls: one worker against all, and the peak memory of a run.
+// The batch command on 200,000 walls: one worker against up to eight, and a run's peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -17,12 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 200,000 walls over the dimensions that shape them, as JSON Lines.
+constexpr int kWalls = 200000;
+
+// kWalls walls over the dimensions that shape them, as JSON Lines.
 const fs::path& WallsFile() {
   static const fs::path file = [] {
     const fs::path path = fs::temp_directory_path() / "korvanel-bench-walls.jsonl";
     std::ofstream out(path);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < kWalls; ++i) {
       out << "{\"id\":" << i << ",\"hd\":\"" << 500 + i * 7 % 9000 << "\",\"l1\":\""
           << i * 13 % 4000 << "\",\"l2\":\"" << i * 29 % 3000 << "\",\"t2\":\"" << 120 + i % 600
           << "\",\"t3\":\"" << 200 + i % 800 << "\"}\n";
@@ -51,7 +53,7 @@ void Batch(benchmark::State& state) {
   std::fflush(stdout);
   ::dup2(console, STDOUT_FILENO);
   ::close(console);
-  state.counters["walls/s"] = benchmark::Counter(200000.0 * static_cast<double>(state.iterations()),
+  state.counters["walls/s"] = benchmark::Counter(kWalls * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);

@@ -8,6 +8,7 @@
 
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
+#include "calc/members/stem.h"
 #include "calc/report/round.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
@@ -25,23 +26,13 @@ long double Finite(long double x) { return std::isnan(x) ? kWorst : x; }
 // How far a verdict is from passing, lower is better: factors and pitches want to be high,
 // pressures and eccentricities low against their limits.
 long double Badness(SearchCheck check, const Verdict& v) {
-  switch (check) {
-    case SearchCheck::Sliding:
-    case SearchCheck::Overturning:
-    case SearchCheck::Stem:
-    case SearchCheck::Heel:
-    case SearchCheck::Toe:
-      return Finite(-v.value.value());
-    case SearchCheck::Bearing:
-    case SearchCheck::Eccentricity:
-      return Finite(v.value.value() / v.limit.value());
-    case SearchCheck::BearingUnclamped:
-      // Outside the base there is no pressure to compare; that is worse than any pressure.
-      return v.value > 0.0L ? Finite(v.value.value() / v.limit.value()) : kWorst;
-    case SearchCheck::Error:
-      break;
+  // Outside the base there is no pressure to compare; that is worse than any pressure.
+  if (check == SearchCheck::BearingUnclamped && !(v.value > 0.0L)) return kWorst;
+  for (const VerdictField& field : VerdictFields()) {
+    if (field.member != VerdictOfCheck(check)) continue;
+    return field.atMost ? Finite(v.value.value() / v.limit.value()) : Finite(-v.value.value());
   }
-  return kWorst;
+  return kWorst;  // an error has no verdict
 }
 
 bool Closer(SearchCheck check, const Verdict& a, const Verdict& b) {
@@ -60,6 +51,7 @@ CandidateEvaluator::CandidateEvaluator(const SearchPlan& plan, const DesignTable
                                        VerdictScope scope)
     : plan_(plan), tables_(tables), scope_(scope) {
   result_.state = plan.base;
+  result_.state.ft = kSteelStress;  // the stem's one value that the slab's requirements use
   result_.outcome = RunOutcome::Reported;
 }
 
@@ -177,7 +169,6 @@ bool CandidateEvaluator::Members(std::size_t i3) {
   const StemPlan& stem = plan_.Stem(i3, i2_);
   CalcState& s = result_.state;
   if (stem.designFault) return Fail(SearchCheck::Error);
-  s.ft = stem.ft;  // of the stem's values only what the slab's requirements use
   if (!plan_.ordinaryBars) return FullSlab(stem);
   // The stem's verdict is the plan's; it is taken before the slab, which it does not need.
   if (stem.pitchRows < tables_.bars.atcm.size()) return Fail(SearchCheck::Error);

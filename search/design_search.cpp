@@ -75,7 +75,7 @@ void Work(const SearchPlan& plan, const SearchRequest& request, const DesignTabl
           const SearchControl& control, SharedProgress& shared, WorkerResult& out) {
   CandidateEvaluator evaluator(plan, tables, request.scope);
   const std::size_t n1 = plan.l1.size(), n3 = plan.t3.size(), n4 = plan.l2.size();
-  const std::uint64_t rows = static_cast<std::uint64_t>(plan.t2.size()) * n1 * n4;
+  const std::uint64_t rows = plan.Rows();
   while (!Cancelled(control, shared)) {
     const std::uint64_t row = shared.nextRow.fetch_add(1, std::memory_order_relaxed);
     if (row >= rows) break;
@@ -140,8 +140,7 @@ SearchCheck SearchResult::MostFailed() const {
 SearchResult RunSearch(const SearchRequest& request, const DesignTables& tables,
                        const SearchControl& control) {
   const SearchPlan plan = BuildSearchPlan(request, tables);
-  const std::uint64_t rows =
-      static_cast<std::uint64_t>(plan.t2.size()) * plan.l1.size() * plan.l2.size();
+  const std::uint64_t rows = plan.Rows();
   SearchResult result;
   result.candidates = rows * plan.t3.size();
 

@@ -28,7 +28,7 @@ enum class SearchCheck {
   Toe,
   Error,  ///< a floating-point error ended the run
 };
-inline constexpr std::size_t kSearchCheckCount = 9;
+inline constexpr std::size_t kSearchCheckCount = static_cast<std::size_t>(SearchCheck::Error) + 1;
 
 /// The verdict a check judges; null for Error.
 Verdict Verdicts::*VerdictOfCheck(SearchCheck check);

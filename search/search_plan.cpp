@@ -115,7 +115,6 @@ StemPlan Stem(const CalcState& base, const SlabThicknessPlan& slab, Real t2, con
     plan.designFault = true;
     return plan;
   }
-  plan.ft = s.ft;
   try {
     for (; plan.pitchRows < bars.atcm.size(); ++plan.pitchRows) {
       plan.pitches[plan.pitchRows] = StemPitch(s.atStem, bars.atcm[plan.pitchRows]);
@@ -135,17 +134,21 @@ bool OrdinaryBarValue(Real value) {
   return magnitude > 1.0e-4900L && magnitude < 1.0e4900L;
 }
 
+// The largest whole number a rounding gives: a rounded value is k / 10^decimals with k from 0
+// to this.
+constexpr std::int64_t kLargestRoundedWhole = std::int64_t{1} << 31;
+
 // A rounded value: k / 10^decimals as RoundHalfUp gives it.
 Real Rounded(std::int64_t k, int decimals) {
   return Real(static_cast<long double>(k) / PowerOfTen(decimals).value());
 }
 
-// The largest k from 0 to 2^31 (the largest whole number a rounding gives) for which `ok` holds,
-// where `ok` holds for 0 and, once false, stays false as k grows.
+// The largest k from 0 to kLargestRoundedWhole for which `ok` holds, where `ok` holds for 0 and,
+// once false, stays false as k grows.
 template <typename Predicate>
 std::int64_t LargestWhole(Predicate ok) {
   std::int64_t good = 0;
-  std::int64_t bad = std::int64_t{1} << 31;
+  std::int64_t bad = kLargestRoundedWhole;
   if (ok(bad)) return bad;
   while (bad - good > 1) {
     const std::int64_t middle = good + (bad - good) / 2;
@@ -154,13 +157,18 @@ std::int64_t LargestWhole(Predicate ok) {
   return good;
 }
 
+// The largest rounded value for which `ok` holds, under the same terms as LargestWhole.
+template <typename Predicate>
+Real LargestRounded(int decimals, Predicate ok) {
+  return Rounded(LargestWhole([&](std::int64_t k) { return ok(Rounded(k, decimals)); }), decimals);
+}
+
 // The largest requirement with which the bar value still gets a pitch above the least; the pitch
 // shown never grows with the requirement, and nothing required gets the cap.
 Real RequirementLimit(Real barValue, int decimals) {
-  return Rounded(LargestWhole([&](std::int64_t k) {
-                   return ShownPitch(Pitch(Rounded(k, decimals), barValue)).cm > kLeastPitch;
-                 }),
-                 decimals);
+  return LargestRounded(decimals, [&](Real required) {
+    return ShownPitch(Pitch(required, barValue)).cm > kLeastPitch;
+  });
 }
 
 // The moments and shears at a stem face whose requirements (steel area and bar perimeter, which
@@ -171,7 +179,7 @@ std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab, Real ft,
                                          int decimals) {
   std::vector<PartForceLimits> limits;
   try {
-    const Real largest = Rounded(std::int64_t{1} << 31, decimals);
+    const Real largest = Rounded(kLargestRoundedWhole, decimals);
     RequiredSteelArea(largest, ft, slab.j, decimals);
     RequiredSteelArea(-largest, ft, slab.j, decimals);
     RequiredBondPerimeter(largest, slab.fb, slab.j, decimals);
@@ -179,19 +187,16 @@ std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab, Real ft,
     return limits;
   }
   for (const std::array<Real, 2>& bar : barLimits) {
-    auto moment = [&](int sign) {
-      return Rounded(LargestWhole([&](std::int64_t k) {
-                       return RequiredSteelArea(Rounded(sign * k, decimals), ft, slab.j,
-                                                decimals) <= bar[0];
-                     }),
-                     decimals);
+    // A negative rounded value is the positive one negated: the division rounds alike either way.
+    auto moment = [&](bool negative) {
+      return LargestRounded(decimals, [&](Real M) {
+        return RequiredSteelArea(negative ? -M : M, ft, slab.j, decimals) <= bar[0];
+      });
     };
-    const Real shear = Rounded(LargestWhole([&](std::int64_t k) {
-                                 return RequiredBondPerimeter(Rounded(k, decimals), slab.fb, slab.j,
-                                                              decimals) <= bar[1];
-                               }),
-                               decimals);
-    limits.push_back({-moment(-1), moment(1), shear});
+    const Real shear = LargestRounded(decimals, [&](Real Q) {
+      return RequiredBondPerimeter(Q, slab.fb, slab.j, decimals) <= bar[1];
+    });
+    limits.push_back({-moment(true), moment(false), shear});
   }
   return limits;
 }
@@ -279,15 +284,12 @@ SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tab
     }
     for (const Real t2 : plan.t2m) plan.stem.push_back(Stem(plan.base, slab, t2, tables.bars));
   }
-  for (std::size_t i3 = 0; i3 < plan.slab.size(); ++i3) {
-    SlabThicknessPlan& slab = plan.slab[i3];
-    if (!plan.ordinaryBars || slab.slabLoadFault || slab.sectionFault) continue;
-    for (std::size_t i2 = 0; i2 < plan.t2.size(); ++i2) {
-      const StemPlan& stem = plan.Stem(i3, i2);
-      if (stem.designFault) continue;
-      slab.forceLimits = ForceLimits(slab, stem.ft, plan.barLimits, plan.base.decimals);
-      break;
+  for (SlabThicknessPlan& slab : plan.slab) {
+    // With a pressure fault no candidate of this t3 gets past its loads.
+    if (!plan.ordinaryBars || slab.pressureFault || slab.slabLoadFault || slab.sectionFault) {
+      continue;
     }
+    slab.forceLimits = ForceLimits(slab, kSteelStress, plan.barLimits, plan.base.decimals);
   }
   return plan;
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "calc/calc_state.h"
-#include "search/design_search.h"
+#include "calc/verdicts.h"
+#include "search/search_request.h"
+#include "tables/design_tables.h"
 
 namespace korvanel {
 
@@ -31,7 +33,7 @@ struct SlabThicknessPlan {
   Real d, j;                  ///< the slab's effective depth and lever arm, cm
   /// With ordinary bars, for each bar the moments (least and greatest) and the shear at the stem
   /// face whose requirements stay within the bar's limits (SearchPlan::barLimits); empty when
-  /// the requirements could fault for this thickness.
+  /// the requirements could fault for this thickness, or its earth pressure did.
   std::vector<PartForceLimits> forceLimits;
 };
 
@@ -51,7 +53,6 @@ struct PartWeightPlan {
 struct StemPlan {
   PartWeightPlan weight;
   bool designFault = false;   ///< the stem's design raised a floating-point error
-  Real ft;                    ///< the allowable steel stress, which the slab's requirements use
   std::size_t pitchRows = 0;  ///< stem entries computed without a fault
   std::array<PitchEntry, 5> pitches{};
   Verdict verdict;  ///< the stem's reinforcement verdict, when every entry was computed
@@ -90,6 +91,11 @@ struct SearchPlan {
   }
   const SharedValue& ToeLoad(std::size_t i3, std::size_t i4) const {
     return toeLoad[i3 * l2.size() + i4];
+  }
+
+  /// The (t2, L1, L2) rows of the grid, each of every t3.
+  std::uint64_t Rows() const {
+    return static_cast<std::uint64_t>(t2.size()) * l1.size() * l2.size();
   }
 
   /// The grid point with these indices.

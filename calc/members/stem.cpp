@@ -9,7 +9,7 @@ namespace korvanel {
 void ComputeStem(CalcState& s) {
   const int dec = s.decimals;
   const Real sixth = 1.0L / 6.0L;
-  s.ft = 20.0L;
+  s.ft = kSteelStress;
   s.hStem = s.h - s.t3;
   // Moment at the base of a cantilever under a pressure growing from 0 to Ka·γ·h.
   s.MStem = RoundHalfUp(dec, ((sixth * s.Ka) * s.gamma) * (s.hStem * (s.hStem * s.hStem)));

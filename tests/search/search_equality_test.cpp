@@ -9,6 +9,7 @@
 #include "calc/calculate.h"
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
+#include "calc/members/stem.h"
 #include "golden_cases.h"
 #include "recording_host.h"
 #include "search/candidate_evaluator.h"
@@ -217,7 +218,7 @@ TEST(SearchPlanTest, TheLimitsOfTheSlabForcesAreTheExactBoundariesOfEachBar) {
   for (const SlabThicknessPlan& slab : plan.slab) {
     ASSERT_EQ(slab.forceLimits.size(), tables.bars.atcm.size());
     CalcState s = plan.base;
-    s.ft = plan.stem.front().ft;
+    s.ft = kSteelStress;
     s.fb = slab.fb;
     for (std::size_t i = 0; i < tables.bars.atcm.size(); ++i) {
       const auto ok = [&](Real M, Real Q) {

@@ -25,28 +25,25 @@ struct BruteForce {
   std::uint64_t candidates = 0;
   std::uint64_t passing = 0;
   std::vector<SearchCandidate> ranked;
+  long double bestSliding = 0.0L;  ///< the highest factor against sliding of any run
 };
 
 BruteForce RunBruteForce(const SearchRequest& request) {
-  auto text = [&](const char* box, const char* start) {
+  auto text = [&](const char* box) {
     const auto found = request.fixed.find(box);
-    return std::stoi(found != request.fixed.end() ? found->second : start);
+    return std::stoi(found != request.fixed.end() ? found->second : std::string(StartText(box)));
   };
-  const std::int64_t t1 = text("me_t1", "250");
-  const std::int64_t height = text("me_hd", "3000") + text("me_l3", "300");
+  const std::int64_t t1 = text("me_t1");
+  const std::int64_t height = text("me_hd") + text("me_l3");
   BruteForce brute;
   CalcResult run;
   for (const int l1 : request.l1.Values()) {
     for (const int l2 : request.l2.Values()) {
       for (const int t2 : request.t2.Values()) {
         for (const int t3 : request.t3.Values()) {
-          BoxTexts texts = request.fixed;
-          texts["me_l1"] = std::to_string(l1);
-          texts["me_l2"] = std::to_string(l2);
-          texts["me_t2"] = std::to_string(t2);
-          texts["me_t3"] = std::to_string(t3);
-          Compute(texts, ShippedTables(), run);
+          Compute(CandidateTexts(request, {l1, l2, t2, t3, 0, 0}), ShippedTables(), run);
           ++brute.candidates;
+          brute.bestSliding = std::max(brute.bestSliding, run.state.FSliding.value());
           if (JudgeVerdicts(run, request.scope).all != true) continue;
           ++brute.passing;
           const int b = l1 + t2 + l2;
@@ -177,19 +174,7 @@ TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
   const CheckTally& sliding = result.tally[static_cast<std::size_t>(SearchCheck::Sliding)];
   EXPECT_EQ(sliding.failed, result.candidates);
   // The best factor of all: the full runs agree.
-  long double best = 0.0L;
-  CalcResult run;
-  for (const int l1 : request.l1.Values()) {
-    for (const int l2 : request.l2.Values()) {
-      for (const int t2 : request.t2.Values()) {
-        for (const int t3 : request.t3.Values()) {
-          Compute(CandidateTexts(request, {l1, l2, t2, t3, 0, 0}), ShippedTables(), run);
-          best = std::max(best, run.state.FSliding.value());
-        }
-      }
-    }
-  }
-  EXPECT_EQ(sliding.best.value.value(), best);
+  EXPECT_EQ(sliding.best.value.value(), RunBruteForce(request).bestSliding);
   EXPECT_EQ(sliding.best.limit.value(), 1.5L);
   EXPECT_EQ(sliding.best.ok, std::optional<bool>(false));
 }
