@@ -546,8 +546,7 @@ TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
   const RunResult run = RunCli({"--output", (folder / "link.txt").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
-  ExpectReportFile(ReadBytes(folder / "target.txt"),
-                   ReadBytes(GoldenCaseFile("startup", "report.txt")));
+  ExpectReportFile(ReadBytes(folder / "target.txt"), CaseReport("startup"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
 }
 

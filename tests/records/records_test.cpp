@@ -1,7 +1,8 @@
 // Records as JSON objects and CSV rows, and input files with their refusals.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "calc/masked_box.h"
 #include "records/csv_record.h"
@@ -138,12 +139,10 @@ TEST(InputFileTest, SaveThenLoadKeepsEveryText) {
   EXPECT_EQ(loaded.boxes, CompleteBoxTexts(record.boxes));
   ASSERT_TRUE(loaded.title);
   EXPECT_EQ(loaded.title->wall, "W-1");
-  std::ifstream in(folder / "wall.json");
-  std::string first, second;
-  std::getline(in, first);
-  std::getline(in, second);
-  EXPECT_EQ(first, "{");
-  EXPECT_EQ(second, "  \"hd\": \"3500\",");
+  const std::vector<std::string> lines = SplitLines(ReadBytes(folder / "wall.json"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "{");
+  EXPECT_EQ(lines[1], "  \"hd\": \"3500\",");
 }
 
 TEST(InputFileTest, Refusals) {
