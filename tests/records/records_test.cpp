@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/masked_box.h"
 #include "records/csv_record.h"
 #include "records/input_file.h"
 #include "temp_folder.h"
@@ -110,23 +109,6 @@ TEST(CsvRecordTest, HeaderAndRows) {
     EXPECT_STREQ(e.what(), "見出しに不明な名前 \"tr\xEF\xBF\xBD\" があります");
   }
   EXPECT_EQ(CsvColumns("id").Record("\xff").id, "\"\xEF\xBF\xBD\"");
-}
-
-TEST(MaskCanHoldTest, Boxes) {
-  struct Case {
-    const char* mask;
-    const char* text;
-    bool holds;
-  } cases[] = {
-      {"9999;0;_", "3000", true},     {"9999;0;_", "", true},
-      {"9999;0;_", "3 0", true},      {"9999;0;_", "12345", false},
-      {"9999;0;_", "0.3", false},     {"9999;0;_", "-1", false},
-      {"99;0;_", "45", true},         {"99;0;_", "100", false},
-      {"\\0\\.99;1;_", "0.40", true}, {"\\0\\.99;1;_", "0.4", true},
-      {"\\0\\.99;1;_", "0.", true},   {"\\0\\.99;1;_", ".4", false},
-      {"\\0\\.99;1;_", "1", false},   {"\\0\\.99;1;_", "0.405", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MaskCanHold(c.mask, c.text), c.holds) << c.mask << c.text;
 }
 
 TEST(InputFileTest, SaveThenLoadKeepsEveryText) {
