@@ -53,8 +53,7 @@ class WindowReportTest : public QObject {
 
 void WindowReportTest::init() {
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowReportTest::menus() {
