@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/inputs.h"
+#include "temp_folder.h"
 
 namespace korvanel {
 
@@ -40,8 +40,7 @@ inline std::vector<std::string> GoldenCaseNames() {
 /// The box texts of a case, one "box=text" line each, in file order.
 inline std::vector<std::pair<std::string, std::string>> GoldenCaseInputs(const std::string& name) {
   std::vector<std::pair<std::string, std::string>> inputs;
-  std::ifstream in(GoldenCaseFile(name, "inputs.txt"));
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : SplitLines(ReadBytes(GoldenCaseFile(name, "inputs.txt")))) {
     const auto equals = line.find('=');
     if (equals != std::string::npos)
       inputs.emplace_back(line.substr(0, equals), line.substr(equals + 1));
@@ -63,10 +62,7 @@ inline std::vector<std::string> CaseOptions(const std::string& name) {
 
 /// The lines of a case's file (report.txt or error.txt); none when it has no such file.
 inline std::vector<std::string> GoldenCaseLines(const std::string& name, const std::string& file) {
-  std::ifstream in(GoldenCaseFile(name, file));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return SplitLines(ReadBytes(GoldenCaseFile(name, file)));
 }
 
 /// A case's box texts, as a run takes them.

@@ -1,4 +1,5 @@
-// TempFolder: a fresh folder under the system's temporary folder, removed with all it holds.
+// TempFolder: a fresh folder under the system's temporary folder, removed with all it holds;
+// and the whole-file reads and writes the tests share.
 #pragma once
 
 #include <stdlib.h>
@@ -12,6 +13,27 @@
 #include <vector>
 
 namespace korvanel {
+
+/// The whole of a file, byte for byte; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+/// Replaces a file with `bytes`.
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// The lines of a text, without their line breaks.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 class TempFolder {
  public:
@@ -34,8 +56,9 @@ class TempFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
+  /// Replaces the file `name` in the folder with `bytes`.
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+    WriteBytes(path_ / name, bytes);
   }
 
   /// The names of the entries in the folder.
@@ -50,26 +73,5 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
-
-/// The whole of a file, byte for byte; empty when it cannot be read.
-inline std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-/// Replaces a file with `bytes`.
-inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-/// The lines of a text, without their line breaks.
-inline std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 }  // namespace korvanel

@@ -19,6 +19,7 @@
 #include "window_fixture.h"
 
 using korvanel::ReportDocument;
+using korvanel::test::FileBytes;
 
 namespace {
 
@@ -48,12 +49,6 @@ ReportDocument Document(const std::map<std::string, std::string>& texts = {}) {
   const korvanel::DesignTables tables = korvanel::LoadDesignTables(korvanel::test::TablesFolder());
   korvanel::BoxTexts boxes(texts.begin(), texts.end());
   return korvanel::DocumentOfRun(korvanel::Compute(boxes, tables), tables.bars);
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
-  return file.readAll();
 }
 
 // The pages of a PDF as its page tree counts them.
@@ -129,7 +124,7 @@ void ReportExportTest::writesTheDocument() {
       korvanel::ExportPdf(nullptr, dialogs, document, folder.filePath(QStringLiteral("toe.kvn"))));
   QCOMPARE(dialogs.proposed, folder.filePath(QStringLiteral("toe.pdf")));
   QVERIFY(dialogs.errors.isEmpty());
-  const QByteArray bytes = Bytes(dialogs.answer);
+  const QByteArray bytes = FileBytes(dialogs.answer);
   QVERIFY(bytes.startsWith("%PDF-"));
   QCOMPARE(PageCount(bytes), PageCount(korvanel::PdfBytes(document)));
   // The run's own last line, the end of the bar pitch notes, is there.
@@ -181,7 +176,7 @@ void ReportExportTest::printPreview() {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
   korvanel::PaintDocument(printer, document);
-  QCOMPARE(PageCount(Bytes(printer.outputFileName())), shown);
+  QCOMPARE(PageCount(FileBytes(printer.outputFileName())), shown);
 }
 
 QTEST_MAIN(ReportExportTest)

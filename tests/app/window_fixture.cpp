@@ -24,6 +24,15 @@ QStringList ToQt(const std::vector<std::string>& texts) {
   return list;
 }
 
+// The next answer of a dialog's queue; none when the queue is empty or the answer is Cancel.
+std::optional<QString> NextAnswer(std::deque<QString>& answers) {
+  if (answers.empty()) return std::nullopt;
+  const QString answer = answers.front();
+  answers.pop_front();
+  if (answer.isEmpty()) return std::nullopt;
+  return answer;
+}
+
 }  // namespace
 
 void FakeDialogs::ShowMessage(QWidget*, const QString& text) {
@@ -36,20 +45,10 @@ void FakeDialogs::ShowError(QWidget*, const QString& text) {
 
 std::optional<QString> FakeDialogs::ExecuteSave(QFileDialog& dialog) {
   proposedNames << dialog.selectedFiles().value(0);
-  if (saveAnswers.empty()) return std::nullopt;
-  const QString answer = saveAnswers.front();
-  saveAnswers.pop_front();
-  if (answer.isEmpty()) return std::nullopt;
-  return answer;
+  return NextAnswer(saveAnswers);
 }
 
-std::optional<QString> FakeDialogs::ExecuteOpen(QFileDialog&) {
-  if (openAnswers.empty()) return std::nullopt;
-  const QString answer = openAnswers.front();
-  openAnswers.pop_front();
-  if (answer.isEmpty()) return std::nullopt;
-  return answer;
-}
+std::optional<QString> FakeDialogs::ExecuteOpen(QFileDialog&) { return NextAnswer(openAnswers); }
 
 SettingsSandbox::SettingsSandbox() {
   if (!folder_.isValid()) qFatal("no folder for the settings");
@@ -106,6 +105,24 @@ QAction* Window::Action(const char* name) const {
   auto* action = form->findChild<QAction*>(name);
   if (action == nullptr) qFatal("no action %s", name);
   return action;
+}
+
+bool Window::ShowActive() const {
+  form->show();
+  return QTest::qWaitForWindowActive(form.get());
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
 }
 
 CoreRun RunCore(const std::map<std::string, std::string>& boxTexts) {

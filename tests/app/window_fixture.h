@@ -1,6 +1,8 @@
-// Shared pieces of the window tests: recorded dialogs, typing into boxes, and the core's own run.
+// Shared pieces of the window tests: recorded dialogs, typing into boxes, whole files read and
+// written, and the core's own run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -79,7 +81,15 @@ struct Window {
   void ClickButton(const char* name) const;
   /// A menu command by its action's object name.
   QAction* Action(const char* name) const;
+  /// Shows the window and waits until it is active, as a user finds it; false if it never is.
+  bool ShowActive() const;
 };
+
+/// The whole of a file; the test program ends when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
+/// Replaces a file with `bytes`; the test program ends when it cannot be written.
+void WriteFile(const QString& path, const QByteArray& bytes);
 
 /// What the core reports for the given box texts (other boxes at their start texts).
 struct CoreRun {

@@ -16,23 +16,14 @@
 #include "window_fixture.h"
 
 using korvanel::BoxTexts;
+using korvanel::test::FileBytes;
 using korvanel::test::RunCore;
 using korvanel::test::SettingsSandbox;
 using korvanel::test::ShownBox;
 using korvanel::test::Window;
+using korvanel::test::WriteFile;
 
 namespace {
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
-}
-
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
-  return file.readAll();
-}
 
 const QByteArray kWall = R"({
   "title": {"project": "工場増築", "wall": "擁壁W-1", "engineer": "山田", "date": "2026-12-01"},
@@ -96,8 +87,7 @@ void WindowInputsTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowInputsTest::cleanup() {
@@ -106,7 +96,7 @@ void WindowInputsTest::cleanup() {
 }
 
 void WindowInputsTest::openEditSaveReopen() {
-  Write(Path("wall.json"), kWall);
+  WriteFile(Path("wall.json"), kWall);
   QCOMPARE(w_->form->windowTitle(), "Korvanel");
   Open(Path("wall.json"));
   QVERIFY(w_->dialogs.shown.empty());
@@ -135,7 +125,7 @@ void WindowInputsTest::openEditSaveReopen() {
   w_->Action("SaveInputAction")->trigger();
   QVERIFY(w_->dialogs.proposedNames.isEmpty());  // saved to its file without asking
   QCOMPARE(w_->form->windowTitle(), "wall.json - Korvanel");
-  const QByteArray saved = Read(Path("wall.json"));
+  const QByteArray saved = FileBytes(Path("wall.json"));
   QVERIFY(saved.contains("\n  \"hd\": \"5200\",\n"));  // two-space indentation
   QVERIFY(saved.contains("\"engineer\": \"山田\""));
   const korvanel::InputRecord record = korvanel::ParseInputFile(saved.toStdString(), "wall.json");
@@ -195,7 +185,7 @@ void WindowInputsTest::refusedFileLeavesTheBoxes_data() {
 void WindowInputsTest::refusedFileLeavesTheBoxes() {
   QFETCH(QByteArray, contents);
   QFETCH(QString, why);
-  Write(Path("good.json"), R"({"hd": "3500"})");
+  WriteFile(Path("good.json"), R"({"hd": "3500"})");
   Open(Path("good.json"));
   w_->Type("me_l1", "1800");
   const BoxTexts before = Texts(*w_);
@@ -203,7 +193,7 @@ void WindowInputsTest::refusedFileLeavesTheBoxes() {
   QCOMPARE(title, "good.json* - Korvanel");
 
   const QString bad = Path("bad.json");
-  if (!contents.isEmpty()) Write(bad, contents);
+  if (!contents.isEmpty()) WriteFile(bad, contents);
   Open(bad);
 
   QCOMPARE(w_->dialogs.shown.size(), 1u);
@@ -241,7 +231,7 @@ void WindowInputsTest::recentFiles() {
   QStringList paths;
   for (int i = 0; i < 9; ++i) {
     paths.prepend(Path(qPrintable(QStringLiteral("wall%1.json").arg(i))));
-    Write(paths.front(), QStringLiteral(R"({"hd": "%1"})").arg(3000 + i).toUtf8());
+    WriteFile(paths.front(), QStringLiteral(R"({"hd": "%1"})").arg(3000 + i).toUtf8());
     QVERIFY(w_->form->OpenInputFile(paths.front()));
   }
   const QStringList eight = paths.mid(0, 8);  // the most recent first, the ninth gone
@@ -265,7 +255,7 @@ void WindowInputsTest::recentFiles() {
 }
 
 void WindowInputsTest::droppedFileOpens() {
-  Write(Path("dropped.json"), R"({"hd": "4100", "l2": "1500"})");
+  WriteFile(Path("dropped.json"), R"({"hd": "4100", "l2": "1500"})");
   w_->ClickButton("Button1");
   const QStringList report = w_->MemoLines();
 
@@ -276,11 +266,11 @@ void WindowInputsTest::droppedFileOpens() {
   QCOMPARE(w_->form->windowTitle(), "dropped.json - Korvanel");
 
   // On a box, and on a label (the window takes it), likewise.
-  Write(Path("box.json"), R"({"hd": "4200"})");
+  WriteFile(Path("box.json"), R"({"hd": "4200"})");
   Drop(w_->Box("me_l1"), Path("box.json"));
   QCOMPARE(w_->Box("me_hd")->displayText(), "4200");
   QCOMPARE(w_->Box("me_l1")->displayText(), "2000");
-  Write(Path("label.json"), R"({"hd": "4300"})");
+  WriteFile(Path("label.json"), R"({"hd": "4300"})");
   Drop(w_->form->findChild<QLabel*>("Label6"), Path("label.json"));
   QCOMPARE(w_->Box("me_hd")->displayText(), "4300");
   QVERIFY(w_->dialogs.shown.empty());

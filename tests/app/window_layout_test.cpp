@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "print/fonts.h"
 #include "window_fixture.h"
 
 using korvanel::test::Window;
@@ -287,8 +288,7 @@ void WindowLayoutTest::labelsAreWhole() {
   for (const QLabel* label : w.form->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;  // the picture
     QStringList families = {QFontInfo(label->font()).family()};
-    for (const QString& family :
-         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}) {
+    for (const QString& family : korvanel::ProportionalFamilies()) {
       if (QFontDatabase::hasFamily(family) && !families.contains(family)) families << family;
     }
     for (const QString& family : families) {

@@ -19,6 +19,7 @@
 
 #include "app/application.h"
 #include "app/report_memo.h"
+#include "calc/version.h"
 #include "window_fixture.h"
 
 using korvanel::test::RunCore;
@@ -52,8 +53,7 @@ class WindowReportTest : public QObject {
 
 void WindowReportTest::init() {
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowReportTest::menus() {
@@ -349,11 +349,11 @@ void WindowReportTest::kaFromPhiOutsideTheFormula() {
 }
 
 void WindowReportTest::about() {
-  QCOMPARE(korvanel::ProgramVersion(), KORVANEL_EXPECTED_VERSION);
+  QCOMPARE(korvanel::ProgramVersion(), KORVANEL_VERSION);
   w_->Action("AboutAction")->trigger();
   QCOMPARE(w_->dialogs.shown.size(), 1u);
   const QString text = w_->dialogs.shown.front().text;
-  QVERIFY(text.startsWith("Korvanel " KORVANEL_EXPECTED_VERSION "\n"));
+  QVERIFY(text.startsWith("Korvanel " KORVANEL_VERSION "\n"));
   QVERIFY(text.contains("LGPL"));
   QVERIFY(text.contains(QFontInfo(w_->Box("me_hd")->font()).family()));
   QVERIFY(text.contains(QFontInfo(w_->form->findChild<QLabel*>("Label6")->font()).family()));

@@ -51,8 +51,7 @@ class WindowRunTest : public QObject {
 
 void WindowRunTest::init() {
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowRunTest::report_data() {

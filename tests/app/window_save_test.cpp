@@ -15,28 +15,19 @@
 #include "calc/code_page.h"
 #include "window_fixture.h"
 
+using korvanel::test::FileBytes;
 using korvanel::test::RunCore;
 using korvanel::test::ShownBox;
 using korvanel::test::Window;
+using korvanel::test::WriteFile;
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
-  return file.readAll();
-}
 
 // Japanese text arrives from the input method as committed text, not as key presses.
 void Commit(QWidget* widget, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(widget, &event);
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
 }
 
 }  // namespace
@@ -75,8 +66,7 @@ void WindowSaveTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowSaveTest::dialogSettings() {
@@ -94,19 +84,19 @@ void WindowSaveTest::dialogSettings() {
 
 void WindowSaveTest::cancelWritesNothing() {
   w_->ClickButton("Button1");
-  Write(Path("old.txt"), "old\r\n");
+  WriteFile(Path("old.txt"), "old\r\n");
   w_->dialogs.saveAnswers.push_back(QString());
   w_->ClickButton("Button2");
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
-  QCOMPARE(Bytes(Path("old.txt")), "old\r\n");
+  QCOMPARE(FileBytes(Path("old.txt")), "old\r\n");
   QVERIFY(w_->dialogs.shown.empty());
 }
 
 void WindowSaveTest::emptyMemoGivesEmptyFile() {
-  Write(Path("report.txt"), "old\r\n");
+  WriteFile(Path("report.txt"), "old\r\n");
   Save(Path("report.txt"));
   QVERIFY(w_->dialogs.shown.empty());
-  QCOMPARE(Bytes(Path("report.txt")), QByteArray());
+  QCOMPARE(FileBytes(Path("report.txt")), QByteArray());
 }
 
 void WindowSaveTest::reportAsCp932WithCrLf() {
@@ -116,7 +106,7 @@ void WindowSaveTest::reportAsCp932WithCrLf() {
   Save(Path("report.txt"));
   QVERIFY(w_->dialogs.shown.empty());
 
-  const QByteArray bytes = Bytes(Path("report.txt"));
+  const QByteArray bytes = FileBytes(Path("report.txt"));
   QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
   QVERIFY(bytes.endsWith("\r\n"));
   QCOMPARE(bytes.count("\r\n"), lines.size());
@@ -144,15 +134,15 @@ void WindowSaveTest::editsAreSaved() {
   QTest::keyClick(w_->Memo(), Qt::Key_Return);
   QTest::keyClicks(w_->Memo(), "abc");
   Save(Path("edited.txt"));
-  QCOMPARE(Bytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n");
+  QCOMPARE(FileBytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n");
 
   // A final line break adds no empty line, as in the memo's own count of lines.
   QTest::keyClick(w_->Memo(), Qt::Key_Return);
   Save(Path("edited.txt"));
-  QCOMPARE(Bytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n");
+  QCOMPARE(FileBytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n");
   QTest::keyClick(w_->Memo(), Qt::Key_Return);
   Save(Path("edited.txt"));
-  QCOMPARE(Bytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n\r\n");
+  QCOMPARE(FileBytes(Path("edited.txt")), "\x8C\x76\x8E\x5A\r\nabc\r\n\r\n");
   QVERIFY(w_->dialogs.shown.empty());
 }
 
@@ -164,18 +154,19 @@ void WindowSaveTest::editAfterRunIsSaved() {
   QTest::keyClicks(w_->Memo(), "X");
   Save(Path("report.txt"));
   lines[0].prepend('X');
-  QCOMPARE(QString::fromStdString(korvanel::AnsiToUtf8(Bytes(Path("report.txt")).toStdString())),
-           lines.join("\r\n") + "\r\n");
+  QCOMPARE(
+      QString::fromStdString(korvanel::AnsiToUtf8(FileBytes(Path("report.txt")).toStdString())),
+      lines.join("\r\n") + "\r\n");
 }
 
 void WindowSaveTest::unencodableCharacter() {
-  Write(Path("report.txt"), "old\r\n");
+  WriteFile(Path("report.txt"), "old\r\n");
   w_->Memo()->setPlainText("abc\nx😀y\n");
   Save(Path("report.txt"));
   const std::vector<ShownBox> expected = {
       {ShownBox::Error, "2 行目の文字「😀」はシフトJIS (CP932) で表せないため保存できません."}};
   QCOMPARE(w_->dialogs.shown, expected);
-  QCOMPARE(Bytes(Path("report.txt")), "old\r\n");
+  QCOMPARE(FileBytes(Path("report.txt")), "old\r\n");
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
 
@@ -186,7 +177,7 @@ void WindowSaveTest::shiftEnterBreaksTheLine() {
   QTest::keyClicks(w_->Memo(), "cd");
   Save(Path("report.txt"));
   QVERIFY(w_->dialogs.shown.empty());
-  QCOMPARE(Bytes(Path("report.txt")), QByteArray("ab\r\ncd\r\n"));
+  QCOMPARE(FileBytes(Path("report.txt")), QByteArray("ab\r\ncd\r\n"));
 }
 
 void WindowSaveTest::cancelledNameIsNotProposed() {
@@ -237,7 +228,7 @@ void WindowSaveTest::unwritable() {
 
 // The window saves by the command line's rules: a read-only file is not replaced, for root too.
 void WindowSaveTest::readOnlyFileIsKept() {
-  Write(Path("report.txt"), "old\r\n");
+  WriteFile(Path("report.txt"), "old\r\n");
   QVERIFY(QFile::setPermissions(Path("report.txt"), QFile::ReadOwner | QFile::ReadGroup));
   w_->ClickButton("Button1");
   Save(Path("report.txt"));
@@ -246,7 +237,7 @@ void WindowSaveTest::readOnlyFileIsKept() {
        korvanel::ErrorBoxText("ファイル \"" + Path("report.txt") + "\" を作成できません。" +
                               QString::fromLocal8Bit(std::strerror(EACCES)))}};
   QCOMPARE(w_->dialogs.shown, expected);
-  QCOMPARE(Bytes(Path("report.txt")), "old\r\n");
+  QCOMPARE(FileBytes(Path("report.txt")), "old\r\n");
   QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.txt"});
 }
 

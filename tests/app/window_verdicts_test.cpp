@@ -107,8 +107,7 @@ class WindowVerdictsTest : public QObject {
 
 void WindowVerdictsTest::init() {
   w_ = std::make_unique<Window>();
-  w_->form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w_->form.get()));
+  QVERIFY(w_->ShowActive());
 }
 
 void WindowVerdictsTest::verdictsAgreeWithTheRun_data() {

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
 #include "encoding_outcome.h"
 #include "golden_cases.h"
 
@@ -153,12 +151,8 @@ TEST(LinesToAnsiTest, ErrorsNameTheLineAndTheFirstCharacterCp932Lacks) {
     std::string file;
     EXPECT_FALSE(LinesToAnsiByCharacter(c.lines, file)) << ::testing::PrintToString(c.lines);
     for (auto* encode : {&LinesToAnsi, &LinesToAnsiByLine}) {
-      try {
-        encode(c.lines);
-        ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.lines);
-      } catch (const EncodingError& error) {
-        EXPECT_EQ(error.what(), c.message) << ::testing::PrintToString(c.lines);
-      }
+      EXPECT_EQ(EncodingOutcome(encode, c.lines), "error " + c.message)
+          << ::testing::PrintToString(c.lines);
     }
   }
 }

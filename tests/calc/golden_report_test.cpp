@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "golden_cases.h"
 #include "recording_host.h"
@@ -17,8 +16,7 @@ class GoldenReportTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenReportTest, MatchesEveryLine) {
   const fs::path folder = fs::path(KORVANEL_CASES_DIR) / GetParam();
-  RecordingHost host;
-  for (const auto& [box, text] : GoldenCaseInputs(GetParam())) host.Set(box, text);
+  RecordingHost host(GoldenCaseBoxTexts(GetParam()));
   CalcResult result;
   Calculate(host, LoadDesignTables(GoldenCaseTables(GetParam())), result);
   const std::string error = result.error ? result.error->text : "";

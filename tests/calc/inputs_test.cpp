@@ -97,37 +97,30 @@ TEST(ReadValueTest, UnparsableTextTakesTheDefault) {
   EXPECT_EQ(ReadValue(" 12", 30.0L).value(), 12.0L);
 }
 
+// Masked boxes' shown texts and the texts they report, each shown again from its text.
+struct MaskedText {
+  const char* mask;
+  const char* shown;
+  const char* text;
+};
+constexpr MaskedText kMaskedTexts[] = {
+    {"9999;0;_", "30__", "30"},       {"9999;0;_", "_300", " 300"},
+    {"9999;0;_", "3_00", "3 00"},     {"9999;0;_", "____", ""},
+    {"9999;0;_", "2000", "2000"},     {"99;0;_", "_5", " 5"},
+    {"\\0\\.99;1;_", "0.4_", "0.4 "}, {"\\0\\.99;1;_", "0.__", "0.  "},
+    {"\\0\\.99;1;_", "0._5", "0. 5"}, {"\\0\\.99;1;_", "0.40", "0.40"},
+};
+
 TEST(MaskedBoxTest, ReportedTexts) {
-  struct Case {
-    const char* mask;
-    const char* shown;
-    const char* reported;
-  } cases[] = {
-      {"9999;0;_", "30__", "30"},       {"9999;0;_", "_300", " 300"},
-      {"9999;0;_", "3_00", "3 00"},     {"9999;0;_", "____", ""},
-      {"9999;0;_", "2000", "2000"},     {"99;0;_", "_5", " 5"},
-      {"\\0\\.99;1;_", "0.4_", "0.4 "}, {"\\0\\.99;1;_", "0.__", "0.  "},
-      {"\\0\\.99;1;_", "0._5", "0. 5"}, {"\\0\\.99;1;_", "0.40", "0.40"},
-      {"\\0\\.99;0;_", "0.4_", "4"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(MaskedBoxText(c.mask, c.shown), c.reported) << c.mask << " / " << c.shown;
+  for (const auto& c : kMaskedTexts) {
+    EXPECT_EQ(MaskedBoxText(c.mask, c.shown), c.text) << c.mask << " / " << c.shown;
   }
+  // A mask that leaves its literals out reports only what was typed.
+  EXPECT_EQ(MaskedBoxText("\\0\\.99;0;_", "0.4_"), "4");
 }
 
 TEST(MaskedBoxTest, ShownTextReportsTheTextItWasMadeFrom) {
-  struct Case {
-    const char* mask;
-    const char* text;
-    const char* shown;
-  } cases[] = {
-      {"9999;0;_", "30", "30__"},       {"9999;0;_", " 300", "_300"},
-      {"9999;0;_", "3 00", "3_00"},     {"9999;0;_", "", "____"},
-      {"9999;0;_", "2000", "2000"},     {"99;0;_", " 5", "_5"},
-      {"\\0\\.99;1;_", "0.4 ", "0.4_"}, {"\\0\\.99;1;_", "0.  ", "0.__"},
-      {"\\0\\.99;1;_", "0. 5", "0._5"}, {"\\0\\.99;1;_", "0.40", "0.40"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kMaskedTexts) {
     EXPECT_TRUE(MaskCanHold(c.mask, c.text)) << c.mask << " / " << c.text;
     EXPECT_EQ(MaskedBoxShown(c.mask, c.text), c.shown) << c.mask << " / " << c.text;
     EXPECT_EQ(MaskedBoxText(c.mask, c.shown), c.text) << c.mask << " / " << c.shown;
@@ -135,6 +128,23 @@ TEST(MaskedBoxTest, ShownTextReportsTheTextItWasMadeFrom) {
   // A shorter text a file may hold fills the positions after it with empty ones.
   EXPECT_EQ(MaskedBoxShown("\\0\\.99;1;_", "0.4"), "0.4_");
   EXPECT_EQ(MaskedBoxShown("\\0\\.99;1;_", "0."), "0.__");
+}
+
+TEST(MaskCanHoldTest, Boxes) {
+  struct Case {
+    const char* mask;
+    const char* text;
+    bool holds;
+  } cases[] = {
+      {"9999;0;_", "3000", true},     {"9999;0;_", "", true},
+      {"9999;0;_", "3 0", true},      {"9999;0;_", "12345", false},
+      {"9999;0;_", "0.3", false},     {"9999;0;_", "-1", false},
+      {"99;0;_", "45", true},         {"99;0;_", "100", false},
+      {"\\0\\.99;1;_", "0.40", true}, {"\\0\\.99;1;_", "0.4", true},
+      {"\\0\\.99;1;_", "0.", true},   {"\\0\\.99;1;_", ".4", false},
+      {"\\0\\.99;1;_", "1", false},   {"\\0\\.99;1;_", "0.405", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskCanHold(c.mask, c.text), c.holds) << c.mask << c.text;
 }
 
 // Reads a state from box texts, with the start-up text for every box not given.

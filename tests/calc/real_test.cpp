@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
+#include "calc/errors.h"
 #include "calc/report/round.h"
+#include "raised.h"
 
 namespace korvanel {
 namespace {
@@ -33,12 +36,9 @@ TEST(RealTest, FaultsRaiseTheirTexts) {
        "浮動小数点数のオーバーフロー"},
   };
   for (const Case& c : cases) {
-    try {
-      c.operation(c.a, c.b);
-      ADD_FAILURE() << c.name << " did not raise";
-    } catch (const FloatError& e) {
-      EXPECT_STREQ(e.what(), c.text) << c.name;
-    }
+    const std::optional<FloatError> error = Raised<FloatError>([&] { c.operation(c.a, c.b); });
+    ASSERT_TRUE(error) << c.name << " did not raise";
+    EXPECT_STREQ(error->what(), c.text) << c.name;
   }
 }
 
@@ -61,12 +61,9 @@ TEST(RealTest, InfinitiesAndNonNumbersPassOnUnlessAnOperationMakesThem) {
       {"0/-0", [](Real a, Real b) { return a / b; }, 0.0L, -0.0L, FloatFault::Invalid},
   };
   for (const Case& c : cases) {
-    try {
-      c.operation(c.a, c.b);
-      ADD_FAILURE() << c.name << " did not raise";
-    } catch (const FloatError& e) {
-      EXPECT_EQ(e.fault(), c.fault) << c.name;
-    }
+    const std::optional<FloatError> error = Raised<FloatError>([&] { c.operation(c.a, c.b); });
+    ASSERT_TRUE(error) << c.name << " did not raise";
+    EXPECT_EQ(error->fault(), c.fault) << c.name;
   }
 }
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,6 +21,7 @@
 #include "cli/cli_process.h"
 #include "digest/file_digest.h"
 #include "golden_cases.h"
+#include "not_found_message.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -284,6 +284,20 @@ TEST(CliInputsTest, RefusedFileEndsWithStatus4AndNamesWhatIsWrong) {
 // ---------------------------------------------------------------------------------------------
 // --tables
 
+// Rewrites a table file with the lines `edit` leaves, each ending in LF.
+void EditLines(const fs::path& file, const std::function<void(std::vector<std::string>&)>& edit) {
+  std::vector<std::string> lines = SplitLines(ReadBytes(file));
+  edit(lines);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  WriteBytes(file, text);
+}
+
+// Rewrites a table file with its line `row` (from 0) replaced.
+void ReplaceLine(const fs::path& file, std::size_t row, const std::string& line) {
+  EditLines(file, [&](std::vector<std::string>& lines) { lines.at(row) = line; });
+}
+
 // A folder with copies of the shipped tables, which a test then changes.
 class TableFolder : public TempFolder {
  public:
@@ -292,11 +306,7 @@ class TableFolder : public TempFolder {
     fs::copy_file(fs::path(KORVANEL_DATA_DIR) / "huku.txt", *this / "huku.txt");
   }
   void ReplaceFirstBarLine(const std::string& line) const {
-    std::vector<std::string> lines = SplitLines(ReadBytes(*this / "at.txt"));
-    lines[0] = line;
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    WriteBytes(*this / "at.txt", text);
+    ReplaceLine(*this / "at.txt", 0, line);
   }
 };
 
@@ -322,41 +332,34 @@ TEST(CliTablesTest, TableErrors) {
     std::string err;
   } cases[] = {
       {"no at.txt", [](const TableFolder& t) { fs::remove(t / "at.txt"); },
-       "at.txt file not found. (looked for {}/at.txt)\n"},
+       NotFound("at.txt", {"{}"}) + "\n"},
       {"no huku.txt", [](const TableFolder& t) { fs::remove(t / "huku.txt"); },
-       "huku.txt file not found. (looked for {}/huku.txt)\n"},
+       NotFound("huku.txt", {"{}"}) + "\n"},
       {"neither",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::remove(t / "huku.txt");
        },
-       "at.txt file not found. (looked for {}/at.txt)\n"},
+       NotFound("at.txt", {"{}"}) + "\n"},
       {"at.txt is a folder",
        [](const TableFolder& t) {
          fs::remove(t / "at.txt");
          fs::create_directory(t / "at.txt");
        },
-       "at.txt file not found. (looked for {}/at.txt)\n"},
+       NotFound("at.txt", {"{}"}) + "\n"},
       {"non-number", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, abc, 3.0"); },
        "'abc' は浮動小数点数ではありません\n"},
       {"missing field", [](const TableFolder& t) { t.ReplaceFirstBarLine("D10, 0.7133"); },
        "リストのインデックスが範囲を超えています (2)\n"},
       {"40 factor lines",
        [](const TableFolder& t) {
-         const std::vector<std::string> lines = SplitLines(ReadBytes(t / "huku.txt"));
-         std::string text;
-         for (std::size_t i = 0; i < 40; ++i) text += lines[i] + "\n";
-         WriteBytes(t / "huku.txt", text);
+         EditLines(t / "huku.txt", [](std::vector<std::string>& lines) { lines.resize(40); });
        },
        "リストのインデックスが範囲を超えています (0)\n"},
       // A factor too large for the extended type is no factor of 0.
       {"factor of 5000 nines",
        [&nines](const TableFolder& t) {
-         std::vector<std::string> lines = SplitLines(ReadBytes(t / "huku.txt"));
-         lines[30] = "30, " + nines + ", 7.5, 12.6";
-         std::string text;
-         for (const std::string& line : lines) text += line + "\n";
-         WriteBytes(t / "huku.txt", text);
+         ReplaceLine(t / "huku.txt", 30, "30, " + nines + ", 7.5, 12.6");
        },
        "'" + nines + "' は浮動小数点数ではありません\n"},
       {"bar area of 2e4932",
@@ -382,7 +385,7 @@ TEST(CliTablesTest, TableErrors) {
   const fs::path none = fs::temp_directory_path() / "korvanel-none";
   const RunResult run = RunCli({"--tables", none.string()});
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (none / "at.txt").string() + ")\n");
+  EXPECT_EQ(run.err, NotFound("at.txt", {none}) + "\n");
 }
 
 // The program copied into an installed layout, PREFIX/bin with the tables in
@@ -398,8 +401,7 @@ TEST(CliTablesTest, InstalledLayout) {
 
   RunResult run = RunCli({}, options);
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "at.txt file not found. (looked for " + (prefix / "bin/at.txt").string() +
-                         ", " + (prefix / "share/korvanel/at.txt").string() + ")\n");
+  EXPECT_EQ(run.err, NotFound("at.txt", {prefix / "bin", prefix / "share/korvanel"}) + "\n");
 
   for (const char* name : {"at.txt", "huku.txt"}) {
     fs::copy_file(fs::path(KORVANEL_DATA_DIR) / name, prefix / "share/korvanel" / name);
@@ -409,11 +411,8 @@ TEST(CliTablesTest, InstalledLayout) {
   EXPECT_EQ(run.out, CaseReport("startup"));
 
   // The user's own bar table beside the program wins over the installed one.
-  std::vector<std::string> bars = SplitLines(ReadBytes(fs::path(KORVANEL_DATA_DIR) / "at.txt"));
-  bars[0] = "\x93S10, 0.7133, 3.0";  // "鉄10" in CP932
-  std::string text;
-  for (const std::string& line : bars) text += line + "\n";
-  WriteBytes(prefix / "bin/at.txt", text);
+  fs::copy_file(fs::path(KORVANEL_DATA_DIR) / "at.txt", prefix / "bin/at.txt");
+  ReplaceLine(prefix / "bin/at.txt", 0, "\x93S10, 0.7133, 3.0");  // "鉄10" in CP932
   run = RunCli({}, options);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("│   鉄10│"), std::string::npos);
@@ -546,8 +545,7 @@ TEST(CliOutputTest, ThroughASymbolicLinkReplacesTheFileBehindIt) {
   const RunResult run = RunCli({"--output", (folder / "link.txt").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
-  ExpectReportFile(ReadBytes(folder / "target.txt"),
-                   ReadBytes(GoldenCaseFile("startup", "report.txt")));
+  ExpectReportFile(ReadBytes(folder / "target.txt"), CaseReport("startup"));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"link.txt", "target.txt"}));
 }
 
@@ -804,9 +802,7 @@ TEST(CliJsonTest, FailedChecks) {
 TEST(CliJsonTest, TableErrorGivesTheErrorAndNoValues) {
   const JsonRun r = RunJson({"--tables", (fs::temp_directory_path() / "korvanel-none").string()});
   EXPECT_EQ(r.run.status, 3);
-  EXPECT_EQ(r.json["error"], "at.txt file not found. (looked for " +
-                                 (fs::temp_directory_path() / "korvanel-none" / "at.txt").string() +
-                                 ")");
+  EXPECT_EQ(r.json["error"], NotFound("at.txt", {fs::temp_directory_path() / "korvanel-none"}));
   EXPECT_TRUE(r.json["lines"].empty());
   EXPECT_TRUE(r.json["B"].is_null());
   EXPECT_TRUE(r.json["state"]["sumW"].is_null());

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -113,10 +112,6 @@ void ExpectFontsEmbedded(const fs::path& pdf) {
   EXPECT_TRUE(fixedPitch) << "no fixed-pitch face among the fonts";
 }
 
-std::vector<std::string> CaseLines(const std::string& name) {
-  return SplitLines(ReadBytes(GoldenCaseFile(name, "report.txt")));
-}
-
 TEST(CliPdfTest, EveryReportLineInOrderWithEmbeddedFonts) {
   for (const char* name : {"startup", "toe_only", "big"}) {
     SCOPED_TRACE(name);
@@ -134,7 +129,7 @@ TEST(CliPdfTest, EveryReportLineInOrderWithEmbeddedFonts) {
 
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_GE(pages.size(), 2u);
-    ExpectLinesInOrder(pages, CaseLines(name));
+    ExpectLinesInOrder(pages, GoldenCaseLines(name, "report.txt"));
     const std::string summary = Squeezed(pages[0]);
     for (const std::string& text :
          {std::string("擁壁の構造計算書"), std::string("滑動に対する検討"),
@@ -228,7 +223,7 @@ TEST(CliPdfTest, FloatErrorWritesTheLinesSoFar) {
   EXPECT_EQ(run.err, "0 による浮動小数点数除算\n");
   const std::vector<std::string> pages = Pages(pdf);
   ASSERT_GE(pages.size(), 2u);
-  std::vector<std::string> expected = CaseLines("narrow_stem");
+  std::vector<std::string> expected = GoldenCaseLines("narrow_stem", "report.txt");
   expected.push_back("0 による浮動小数点数除算");
   ExpectLinesInOrder(pages, expected);
   const std::string summary = Squeezed(pages[0]);

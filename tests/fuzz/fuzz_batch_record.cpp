@@ -1,13 +1,13 @@
 // Fuzz target: one batch record. The first byte chooses JSON or CSV; for CSV the first line is
 // the header and the rest the row. Every record gives one line of JSON with its status, and the
 // same line a second time.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/batch_record.h"
 #include "cli/json_tree.h"

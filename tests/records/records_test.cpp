@@ -1,9 +1,9 @@
 // Records as JSON objects and CSV rows, and input files with their refusals.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <string>
+#include <vector>
 
-#include "calc/masked_box.h"
 #include "records/csv_record.h"
 #include "records/input_file.h"
 #include "temp_folder.h"
@@ -111,23 +111,6 @@ TEST(CsvRecordTest, HeaderAndRows) {
   EXPECT_EQ(CsvColumns("id").Record("\xff").id, "\"\xEF\xBF\xBD\"");
 }
 
-TEST(MaskCanHoldTest, Boxes) {
-  struct Case {
-    const char* mask;
-    const char* text;
-    bool holds;
-  } cases[] = {
-      {"9999;0;_", "3000", true},     {"9999;0;_", "", true},
-      {"9999;0;_", "3 0", true},      {"9999;0;_", "12345", false},
-      {"9999;0;_", "0.3", false},     {"9999;0;_", "-1", false},
-      {"99;0;_", "45", true},         {"99;0;_", "100", false},
-      {"\\0\\.99;1;_", "0.40", true}, {"\\0\\.99;1;_", "0.4", true},
-      {"\\0\\.99;1;_", "0.", true},   {"\\0\\.99;1;_", ".4", false},
-      {"\\0\\.99;1;_", "1", false},   {"\\0\\.99;1;_", "0.405", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MaskCanHold(c.mask, c.text), c.holds) << c.mask << c.text;
-}
-
 TEST(InputFileTest, SaveThenLoadKeepsEveryText) {
   TempFolder folder;
   InputRecord record;
@@ -138,12 +121,10 @@ TEST(InputFileTest, SaveThenLoadKeepsEveryText) {
   EXPECT_EQ(loaded.boxes, CompleteBoxTexts(record.boxes));
   ASSERT_TRUE(loaded.title);
   EXPECT_EQ(loaded.title->wall, "W-1");
-  std::ifstream in(folder / "wall.json");
-  std::string first, second;
-  std::getline(in, first);
-  std::getline(in, second);
-  EXPECT_EQ(first, "{");
-  EXPECT_EQ(second, "  \"hd\": \"3500\",");
+  const std::vector<std::string> lines = SplitLines(ReadBytes(folder / "wall.json"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "{");
+  EXPECT_EQ(lines[1], "  \"hd\": \"3500\",");
 }
 
 TEST(InputFileTest, Refusals) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "not_found_message.h"
 #include "tables/comma_text.h"
 #include "temp_folder.h"
 #include "utf8_text.h"
@@ -264,16 +265,6 @@ TEST(LoadDesignTablesTest, NameThatIsNotCp932IsATableError) {
   } catch (const std::exception& e) {
     ADD_FAILURE() << "not a TableError: " << e.what();
   }
-}
-
-// The message for a table file missing from every folder looked in.
-std::string NotFound(const std::string& name, const std::vector<fs::path>& folders) {
-  std::string text = name + " file not found. (looked for ";
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += (folders[i] / name).string();
-  }
-  return text + ")";
 }
 
 TEST(LoadDesignTablesTest, MissingFiles) {

@@ -11,14 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/errors.h"
+#include "raised.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -32,12 +32,8 @@ std::string Message(const fs::path& path, const std::string& reason) {
 
 // The text of the FileError that `save` raises, or "" when it raises none.
 std::string ErrorOf(const std::function<void()>& save) {
-  try {
-    save();
-  } catch (const FileError& e) {
-    return e.what();
-  }
-  return "";
+  const std::optional<FileError> error = Raised<FileError>(save);
+  return error ? error->what() : "";
 }
 
 fs::perms Permissions(const fs::path& path) { return fs::status(path).permissions(); }
