@@ -132,10 +132,9 @@ class Pipeline {
     for (std::thread& worker : workers_) worker.join();
   }
 
-  /// Queues a chunk, waiting while too many are in flight.
+  /// Queues a chunk; the caller keeps room by writing what is done while the pipeline is Full.
   void Push(std::unique_ptr<Chunk> chunk) {
-    std::unique_lock lock(mutex_);
-    spaceAvailable_.wait(lock, [this] { return inFlight_.size() < maxInFlight_; });
+    std::lock_guard lock(mutex_);
     inFlight_.push_back(std::move(chunk));
     pending_.push_back(inFlight_.back().get());
     workAvailable_.notify_one();
@@ -148,7 +147,6 @@ class Pipeline {
     chunkDone_.wait(lock, [this] { return inFlight_.front()->done; });
     std::unique_ptr<Chunk> chunk = std::move(inFlight_.front());
     inFlight_.pop_front();
-    spaceAvailable_.notify_one();
     return chunk;
   }
 
@@ -194,7 +192,7 @@ class Pipeline {
   const DesignTables& tables_;
   bool full_;
   std::mutex mutex_;
-  std::condition_variable workAvailable_, chunkDone_, spaceAvailable_;
+  std::condition_variable workAvailable_, chunkDone_;
   std::deque<std::unique_ptr<Chunk>> inFlight_;
   std::deque<Chunk*> pending_;
   bool closed_ = false;
