@@ -220,8 +220,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   app.add_option("--jobs", jobs, "number of workers (default: all cores)")
       ->check(CLI::Range(std::size_t{1}, std::size_t{1024}));
   app.add_flag("--full", full, "add every key of the --json object to each record");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  AddTablesOption(app, tablesFolder);
   if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli batch")) {
     return *stop;
   }

@@ -41,6 +41,9 @@ std::filesystem::path ExecutableFolder(const char* argv0);
 /// and then in ../share/korvanel. Raises TableError as LoadDesignTables does.
 DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0);
 
+/// Adds --tables, the folder the tables are read from, whose text lands in `folder`.
+void AddTablesOption(CLI::App& app, std::string& folder);
+
 /// Parses argv[1…] into `app`; "--name=" with nothing after the "=" is the empty text for an
 /// option that takes a value. The exit status when the command is to stop: 0 after printing the
 /// help, 64 after printing a usage error that names `command`.

@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
   bool json = false;
   app.add_option("--inputs", inputsFile,
                  "read the thirteen texts from an input file (JSON); options given as well win");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  korvanel::AddTablesOption(app, tablesFolder);
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
   app.add_flag("--json", json, "print one JSON object with every value of the run");
   bool version = false;

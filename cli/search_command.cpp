@@ -286,8 +286,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
   app.add_option("--jobs", jobs, "workers (default: one per core)")->check(CLI::Range(1u, 4096u));
   app.add_flag("--json", json, "print one JSON object instead of the text");
   app.add_option("--save", saveFile, "write the winner as an input file");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  AddTablesOption(app, tablesFolder);
 
   if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli search")) {
     return *stop;
