@@ -3,12 +3,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -49,15 +49,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "search") {
-    return korvanel::SearchCommand(argc - 1, argv + 1, argv[0]);
-  }
-  if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
-    return korvanel::RunBatchCommand(argc - 1, argv + 1,
-                                     [argv](const std::filesystem::path& folder) {
-                                       return korvanel::LoadProgramTables(folder, argv[0]);
-                                     });
-  }
+  const korvanel::TablesLoader loadTables = [argv](const std::filesystem::path& folder) {
+    return korvanel::LoadProgramTables(folder, argv[0]);
+  };
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "search") return korvanel::SearchCommand(argc - 1, argv + 1, loadTables);
+  if (command == "batch") return korvanel::RunBatchCommand(argc - 1, argv + 1, loadTables);
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
   app.footer(
@@ -105,7 +102,7 @@ int main(int argc, char** argv) {
 
   korvanel::DesignTables tables;
   try {
-    tables = korvanel::LoadProgramTables(tablesFolder, argv[0]);
+    tables = loadTables(tablesFolder);
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {

@@ -248,7 +248,7 @@ class ProgressLine {
 
 }  // namespace
 
-int SearchCommand(int argc, char** argv, const char* programPath) {
+int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   // From the start, so that Ctrl+C while the grid is checked still ends in the best so far.
   std::atomic<bool> cancel{false};
   InterruptWatch interrupt(cancel);
@@ -312,7 +312,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
 
   DesignTables tables;
   try {
-    tables = LoadProgramTables(tablesFolder, programPath);
+    tables = loadTables(tablesFolder);
   } catch (const TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) Print(JsonText(Json{{"error", e.what()}}) + "\n");
