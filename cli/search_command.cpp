@@ -64,7 +64,9 @@ int DecimalsOf(SearchCheck check) {
 }
 
 // What a check's best value means, for the message when no wall passes.
-std::string BestValueText(SearchCheck check, const Verdict& best) {
+std::string BestValueText(SearchCheck check, const CheckTally& tally) {
+  if (!tally.reached) return "a floating-point error ended the run";
+  const Verdict& best = tally.best;
   const int dec = DecimalsOf(check);
   const std::string value = Fixed(best.value.value(), dec);
   const std::string limit = Fixed(best.limit.value(), dec);
@@ -131,7 +133,7 @@ Json ResultJson(const SearchResult& result, SearchObjective objective, std::size
   object["top"] = top;
   if (result.passing == 0 && result.tried > 0) {
     const SearchCheck check = result.MostFailed();
-    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    const CheckTally& tally = result.TallyOf(check);
     Json most = Json::object();
     most["check"] = SearchCheckName(check);
     most["failed"] = tally.failed;
@@ -344,13 +346,11 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
               << (saveFile.empty() ? "" : ", and nothing is saved") << "\n";
   } else if (result.top.empty()) {
     const SearchCheck check = result.MostFailed();
-    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    const CheckTally& tally = result.TallyOf(check);
     std::cerr << "korvanel-cli search: no wall of the " << Count(result.candidates)
               << " candidates passes; the check that failed most often is "
-              << SearchCheckName(check) << " (" << Count(tally.failed) << " candidates): "
-              << (tally.reached ? BestValueText(check, tally.best)
-                                : BestValueText(SearchCheck::Error, {}))
-              << "\n";
+              << SearchCheckName(check) << " (" << Count(tally.failed)
+              << " candidates): " << BestValueText(check, tally) << "\n";
   }
 
   if (status == kOk && !saveFile.empty()) {
