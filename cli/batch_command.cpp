@@ -199,11 +199,6 @@ class Pipeline {
   std::vector<std::thread> workers_;
 };
 
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 }  // namespace
 
 int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
@@ -247,7 +242,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
     if (!error) totalBytes = size;
   }
   std::istream& in = inputFile == "-" ? std::cin : file;
-  const bool csv = csvOption || EndsWith(inputFile, ".csv");
+  const bool csv = csvOption || inputFile.ends_with(".csv");
   RecordReader reader(in, csv);
 
   std::optional<CsvColumns> columns;
