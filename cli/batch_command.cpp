@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -38,7 +39,7 @@ struct RawRecord {
 struct Chunk {
   std::vector<RawRecord> records;
   std::string output;
-  std::array<std::size_t, 4> counts{};  // by RecordStatus
+  std::array<std::size_t, kRecordStatusCount> counts{};  // by RecordStatus
   std::size_t passing = 0;
   bool done = false;
 };
@@ -99,7 +100,7 @@ class Progress {
     std::fprintf(stderr, "\033[K");
   }
 
-  void Summary(const std::array<std::size_t, 4>& counts, std::size_t passing) {
+  void Summary(const std::array<std::size_t, kRecordStatusCount>& counts, std::size_t passing) {
     if (!shown_) return;
     std::fprintf(stderr,
                  "\r\033[K計算 %zu 件、範囲外 %zu 件、浮動小数点エラー %zu 件、読めない記録 %zu 件"
@@ -252,9 +253,12 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   }
 
   Progress progress(::isatty(STDERR_FILENO) == 1, totalBytes);
-  std::array<std::size_t, 4> counts{};
+  std::array<std::size_t, kRecordStatusCount> counts{};
   std::size_t passing = 0;
-  std::size_t written = 0;
+  // The records written so far, each counted under its status.
+  auto written = [&counts] {
+    return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+  };
   bool outputFailed = false;
   int outputErrno = 0;
   auto write = [&](std::unique_ptr<Chunk> chunk) {
@@ -263,10 +267,9 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       outputFailed = true;
       outputErrno = errno;
     }
-    for (std::size_t i = 0; i < 4; ++i) counts[i] += chunk->counts[i];
+    for (std::size_t i = 0; i < kRecordStatusCount; ++i) counts[i] += chunk->counts[i];
     passing += chunk->passing;
-    for (std::size_t count : chunk->counts) written += count;
-    progress.Update(written, reader.BytesRead());
+    progress.Update(written(), reader.BytesRead());
   };
 
   {
@@ -296,7 +299,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
     outputFailed = true;
     outputErrno = errno;
   }
-  progress.Update(written, reader.BytesRead(), true);
+  progress.Update(written(), reader.BytesRead(), true);
   progress.Summary(counts, passing);
 
   if (outputFailed) {
