@@ -34,7 +34,6 @@ using korvanel::kInternal;
 using korvanel::kOk;
 using korvanel::kRejected;
 using korvanel::kTableError;
-using korvanel::kUsage;
 using korvanel::Print;
 
 std::string Lines(const std::vector<std::string>& lines) {

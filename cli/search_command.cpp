@@ -7,13 +7,10 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -21,7 +18,6 @@
 #include <thread>
 
 #include "calc/errors.h"
-#include "cli/command_line.h"
 #include "cli/json_tree.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
