@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "calc/errors.h"
+#include "calc/report/number_format.h"
 #include "cli/json_tree.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
@@ -142,11 +143,6 @@ Json ResultJson(const SearchResult& result, SearchObjective objective, std::size
   return object;
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 std::string AreaText(const SearchCandidate& c) {
   return c.twiceArea % 2 == 0 ? std::to_string(c.twiceArea / 2) : Fixed(c.Area(), 1);
 }
@@ -171,7 +167,7 @@ std::string ResultText(const SearchResult& result, std::size_t topCount) {
     } else {
       const int dec = DecimalsOf(CheckOfVerdict(field.member));
       line += std::string(*verdict.ok ? "OK" : "NG") +
-              Padded(Fixed(verdict.value.value(), dec), 10) + "  limit " +
+              FormatText(Fixed(verdict.value.value(), dec), 10) + "  limit " +
               Fixed(verdict.limit.value(), dec);
       if (field.supplementary) line += "  (a check beyond the report)";
     }
@@ -182,10 +178,10 @@ std::string ResultText(const SearchResult& result, std::size_t topCount) {
     out += "   #     area mm²       B      L1      L2      t2      t3\n";
     for (std::size_t i = 0; i < result.top.size() && i < topCount; ++i) {
       const SearchCandidate& w = result.top[i].candidate;
-      out += Padded(std::to_string(i + 1), 4) + Padded(AreaText(w), 13) +
-             Padded(std::to_string(w.b), 8) + Padded(std::to_string(w.l1), 8) +
-             Padded(std::to_string(w.l2), 8) + Padded(std::to_string(w.t2), 8) +
-             Padded(std::to_string(w.t3), 8) + "\n";
+      out += FormatText(std::to_string(i + 1), 4) + FormatText(AreaText(w), 13) +
+             FormatText(std::to_string(w.b), 8) + FormatText(std::to_string(w.l1), 8) +
+             FormatText(std::to_string(w.l2), 8) + FormatText(std::to_string(w.t2), 8) +
+             FormatText(std::to_string(w.t3), 8) + "\n";
     }
   }
   return out;
