@@ -261,7 +261,7 @@ void DesignSearchDialog::ShowResult(const SearchResult& result, double seconds) 
                                         .arg(seconds, 0, 'f', 1);
   if (result.top.empty() && !result.cancelled && result.tried > 0) {
     const SearchCheck check = result.MostFailed();
-    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    const CheckTally& tally = result.TallyOf(check);
     text += QStringLiteral("。合格する断面はありません。最も多く満たさなかった照査：%1（%2 件")
                 .arg(QString::fromUtf8(SearchCheckName(check)), Count(tally.failed));
     if (tally.reached) {

@@ -4,24 +4,25 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <atomic>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "calc/errors.h"
 #include "cli/batch_record.h"
-#include "cli/command_line.h"
 
 namespace korvanel {
 
@@ -38,7 +39,7 @@ struct RawRecord {
 struct Chunk {
   std::vector<RawRecord> records;
   std::string output;
-  std::array<std::size_t, 4> counts{};  // by RecordStatus
+  std::array<std::size_t, kRecordStatusCount> counts{};  // by RecordStatus
   std::size_t passing = 0;
   bool done = false;
 };
@@ -99,7 +100,7 @@ class Progress {
     std::fprintf(stderr, "\033[K");
   }
 
-  void Summary(const std::array<std::size_t, 4>& counts, std::size_t passing) {
+  void Summary(const std::array<std::size_t, kRecordStatusCount>& counts, std::size_t passing) {
     if (!shown_) return;
     std::fprintf(stderr,
                  "\r\033[K計算 %zu 件、範囲外 %zu 件、浮動小数点エラー %zu 件、読めない記録 %zu 件"
@@ -132,10 +133,9 @@ class Pipeline {
     for (std::thread& worker : workers_) worker.join();
   }
 
-  /// Queues a chunk, waiting while too many are in flight.
+  /// Queues a chunk; the caller keeps room by writing what is done while the pipeline is Full.
   void Push(std::unique_ptr<Chunk> chunk) {
-    std::unique_lock lock(mutex_);
-    spaceAvailable_.wait(lock, [this] { return inFlight_.size() < maxInFlight_; });
+    std::lock_guard lock(mutex_);
     inFlight_.push_back(std::move(chunk));
     pending_.push_back(inFlight_.back().get());
     workAvailable_.notify_one();
@@ -148,7 +148,6 @@ class Pipeline {
     chunkDone_.wait(lock, [this] { return inFlight_.front()->done; });
     std::unique_ptr<Chunk> chunk = std::move(inFlight_.front());
     inFlight_.pop_front();
-    spaceAvailable_.notify_one();
     return chunk;
   }
 
@@ -194,17 +193,12 @@ class Pipeline {
   const DesignTables& tables_;
   bool full_;
   std::mutex mutex_;
-  std::condition_variable workAvailable_, chunkDone_, spaceAvailable_;
+  std::condition_variable workAvailable_, chunkDone_;
   std::deque<std::unique_ptr<Chunk>> inFlight_;
   std::deque<Chunk*> pending_;
   bool closed_ = false;
   std::vector<std::thread> workers_;
 };
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 }  // namespace
 
@@ -222,8 +216,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   app.add_option("--jobs", jobs, "number of workers (default: all cores)")
       ->check(CLI::Range(std::size_t{1}, std::size_t{1024}));
   app.add_flag("--full", full, "add every key of the --json object to each record");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  AddTablesOption(app, tablesFolder);
   if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli batch")) {
     return *stop;
   }
@@ -250,7 +243,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
     if (!error) totalBytes = size;
   }
   std::istream& in = inputFile == "-" ? std::cin : file;
-  const bool csv = csvOption || EndsWith(inputFile, ".csv");
+  const bool csv = csvOption || inputFile.ends_with(".csv");
   RecordReader reader(in, csv);
 
   std::optional<CsvColumns> columns;
@@ -260,9 +253,12 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   }
 
   Progress progress(::isatty(STDERR_FILENO) == 1, totalBytes);
-  std::array<std::size_t, 4> counts{};
+  std::array<std::size_t, kRecordStatusCount> counts{};
   std::size_t passing = 0;
-  std::size_t written = 0;
+  // The records written so far, each counted under its status.
+  auto written = [&counts] {
+    return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+  };
   bool outputFailed = false;
   int outputErrno = 0;
   auto write = [&](std::unique_ptr<Chunk> chunk) {
@@ -271,10 +267,9 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       outputFailed = true;
       outputErrno = errno;
     }
-    for (std::size_t i = 0; i < 4; ++i) counts[i] += chunk->counts[i];
+    for (std::size_t i = 0; i < kRecordStatusCount; ++i) counts[i] += chunk->counts[i];
     passing += chunk->passing;
-    for (std::size_t count : chunk->counts) written += count;
-    progress.Update(written, reader.BytesRead());
+    progress.Update(written(), reader.BytesRead());
   };
 
   {
@@ -304,7 +299,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
     outputFailed = true;
     outputErrno = errno;
   }
-  progress.Update(written, reader.BytesRead(), true);
+  progress.Update(written(), reader.BytesRead(), true);
   progress.Summary(counts, passing);
 
   if (outputFailed) {

@@ -86,6 +86,10 @@ DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* 
                                          : std::vector<std::filesystem::path>{folder});
 }
 
+void AddTablesOption(CLI::App& app, std::string& folder) {
+  app.add_option("--tables", folder, "folder of at.txt and huku.txt (default: beside the program)");
+}
+
 void AddBoxOptions(CLI::App& app, std::span<const char* const> options, GivenBoxTexts& given) {
   for (const std::string_view option : options) {
     const auto help =

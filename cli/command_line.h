@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -40,6 +41,12 @@ std::filesystem::path ExecutableFolder(const char* argv0);
 /// The design tables from `folder` alone when it is given, else each file beside the program
 /// and then in ../share/korvanel. Raises TableError as LoadDesignTables does.
 DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0);
+
+/// Loads the tables from the folder named by --tables, or from the program's folder when empty.
+using TablesLoader = std::function<DesignTables(const std::filesystem::path& folder)>;
+
+/// Adds --tables, the folder the tables are read from, whose text lands in `folder`.
+void AddTablesOption(CLI::App& app, std::string& folder);
 
 /// Parses argv[1…] into `app`; "--name=" with nothing after the "=" is the empty text for an
 /// option that takes a value. The exit status when the command is to stop: 0 after printing the

@@ -1,10 +1,6 @@
 // Builds the --json object with the JSON library; numbers keep all 64 bits of their significand.
 #include "cli/json_report.h"
 
-#include "calc/inputs.h"
-#include "cli/json_tree.h"
-#include "digest/file_digest.h"
-
 namespace korvanel {
 
 namespace {

@@ -4,16 +4,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "records/input_record.h"
+
 namespace korvanel {
 
 namespace {
 
-// A string as JSON: plain ASCII is copied with its few escapes; anything else goes through the
-// library, which also replaces bytes that are not UTF-8.
+// A string as JSON: plain ASCII is copied with its few escapes; anything else is quoted as
+// records quote it, which also replaces bytes that are not UTF-8.
 void WriteString(const std::string& text, std::string& out) {
   for (unsigned char ch : text) {
     if (ch < 0x20 || ch >= 0x80) {
-      out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+      out += QuotedText(text);
       return;
     }
   }

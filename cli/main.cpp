@@ -3,12 +3,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -34,7 +34,6 @@ using korvanel::kInternal;
 using korvanel::kOk;
 using korvanel::kRejected;
 using korvanel::kTableError;
-using korvanel::kUsage;
 using korvanel::Print;
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -49,15 +48,12 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "search") {
-    return korvanel::SearchCommand(argc - 1, argv + 1, argv[0]);
-  }
-  if (argc > 1 && std::strcmp(argv[1], "batch") == 0) {
-    return korvanel::RunBatchCommand(argc - 1, argv + 1,
-                                     [argv](const std::filesystem::path& folder) {
-                                       return korvanel::LoadProgramTables(folder, argv[0]);
-                                     });
-  }
+  const korvanel::TablesLoader loadTables = [argv](const std::filesystem::path& folder) {
+    return korvanel::LoadProgramTables(folder, argv[0]);
+  };
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "search") return korvanel::SearchCommand(argc - 1, argv + 1, loadTables);
+  if (command == "batch") return korvanel::RunBatchCommand(argc - 1, argv + 1, loadTables);
   CLI::App app{"Korvanel: the check of a cantilever retaining wall, as a report on standard output",
                "korvanel-cli"};
   app.footer(
@@ -71,8 +67,7 @@ int main(int argc, char** argv) {
   bool json = false;
   app.add_option("--inputs", inputsFile,
                  "read the thirteen texts from an input file (JSON); options given as well win");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  korvanel::AddTablesOption(app, tablesFolder);
   app.add_option("--output", outputFile, "write the report to FILE in CP932 with CR LF instead");
   app.add_flag("--json", json, "print one JSON object with every value of the run");
   bool version = false;
@@ -106,7 +101,7 @@ int main(int argc, char** argv) {
 
   korvanel::DesignTables tables;
   try {
-    tables = korvanel::LoadProgramTables(tablesFolder, argv[0]);
+    tables = loadTables(tablesFolder);
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {

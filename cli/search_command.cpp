@@ -7,13 +7,10 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -21,7 +18,7 @@
 #include <thread>
 
 #include "calc/errors.h"
-#include "cli/command_line.h"
+#include "calc/report/number_format.h"
 #include "cli/json_tree.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
@@ -64,7 +61,9 @@ int DecimalsOf(SearchCheck check) {
 }
 
 // What a check's best value means, for the message when no wall passes.
-std::string BestValueText(SearchCheck check, const Verdict& best) {
+std::string BestValueText(SearchCheck check, const CheckTally& tally) {
+  if (!tally.reached) return "a floating-point error ended the run";
+  const Verdict& best = tally.best;
   const int dec = DecimalsOf(check);
   const std::string value = Fixed(best.value.value(), dec);
   const std::string limit = Fixed(best.limit.value(), dec);
@@ -131,7 +130,7 @@ Json ResultJson(const SearchResult& result, SearchObjective objective, std::size
   object["top"] = top;
   if (result.passing == 0 && result.tried > 0) {
     const SearchCheck check = result.MostFailed();
-    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    const CheckTally& tally = result.TallyOf(check);
     Json most = Json::object();
     most["check"] = SearchCheckName(check);
     most["failed"] = tally.failed;
@@ -142,11 +141,6 @@ Json ResultJson(const SearchResult& result, SearchObjective objective, std::size
     object["mostFailed"] = nullptr;
   }
   return object;
-}
-
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
 }
 
 std::string AreaText(const SearchCandidate& c) {
@@ -173,7 +167,7 @@ std::string ResultText(const SearchResult& result, std::size_t topCount) {
     } else {
       const int dec = DecimalsOf(CheckOfVerdict(field.member));
       line += std::string(*verdict.ok ? "OK" : "NG") +
-              Padded(Fixed(verdict.value.value(), dec), 10) + "  limit " +
+              FormatText(Fixed(verdict.value.value(), dec), 10) + "  limit " +
               Fixed(verdict.limit.value(), dec);
       if (field.supplementary) line += "  (a check beyond the report)";
     }
@@ -184,10 +178,10 @@ std::string ResultText(const SearchResult& result, std::size_t topCount) {
     out += "   #     area mm²       B      L1      L2      t2      t3\n";
     for (std::size_t i = 0; i < result.top.size() && i < topCount; ++i) {
       const SearchCandidate& w = result.top[i].candidate;
-      out += Padded(std::to_string(i + 1), 4) + Padded(AreaText(w), 13) +
-             Padded(std::to_string(w.b), 8) + Padded(std::to_string(w.l1), 8) +
-             Padded(std::to_string(w.l2), 8) + Padded(std::to_string(w.t2), 8) +
-             Padded(std::to_string(w.t3), 8) + "\n";
+      out += FormatText(std::to_string(i + 1), 4) + FormatText(AreaText(w), 13) +
+             FormatText(std::to_string(w.b), 8) + FormatText(std::to_string(w.l1), 8) +
+             FormatText(std::to_string(w.l2), 8) + FormatText(std::to_string(w.t2), 8) +
+             FormatText(std::to_string(w.t3), 8) + "\n";
     }
   }
   return out;
@@ -248,7 +242,7 @@ class ProgressLine {
 
 }  // namespace
 
-int SearchCommand(int argc, char** argv, const char* programPath) {
+int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   // From the start, so that Ctrl+C while the grid is checked still ends in the best so far.
   std::atomic<bool> cancel{false};
   InterruptWatch interrupt(cancel);
@@ -286,8 +280,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
   app.add_option("--jobs", jobs, "workers (default: one per core)")->check(CLI::Range(1u, 4096u));
   app.add_flag("--json", json, "print one JSON object instead of the text");
   app.add_option("--save", saveFile, "write the winner as an input file");
-  app.add_option("--tables", tablesFolder,
-                 "folder of at.txt and huku.txt (default: beside the program)");
+  AddTablesOption(app, tablesFolder);
 
   if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli search")) {
     return *stop;
@@ -313,7 +306,7 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
 
   DesignTables tables;
   try {
-    tables = LoadProgramTables(tablesFolder, programPath);
+    tables = loadTables(tablesFolder);
   } catch (const TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) Print(JsonText(Json{{"error", e.what()}}) + "\n");
@@ -345,13 +338,11 @@ int SearchCommand(int argc, char** argv, const char* programPath) {
               << (saveFile.empty() ? "" : ", and nothing is saved") << "\n";
   } else if (result.top.empty()) {
     const SearchCheck check = result.MostFailed();
-    const CheckTally& tally = result.tally[static_cast<std::size_t>(check)];
+    const CheckTally& tally = result.TallyOf(check);
     std::cerr << "korvanel-cli search: no wall of the " << Count(result.candidates)
               << " candidates passes; the check that failed most often is "
-              << SearchCheckName(check) << " (" << Count(tally.failed) << " candidates): "
-              << (tally.reached ? BestValueText(check, tally.best)
-                                : BestValueText(SearchCheck::Error, {}))
-              << "\n";
+              << SearchCheckName(check) << " (" << Count(tally.failed)
+              << " candidates): " << BestValueText(check, tally) << "\n";
   }
 
   if (status == kOk && !saveFile.empty()) {

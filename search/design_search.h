@@ -64,6 +64,11 @@ struct SearchResult {
 
   /// The check that dropped the most candidates; Sliding when none was dropped.
   SearchCheck MostFailed() const;
+
+  /// The tally of one check.
+  const CheckTally& TallyOf(SearchCheck check) const {
+    return tally[static_cast<std::size_t>(check)];
+  }
 };
 
 /// How far a running search has got, as its progress callback sees it.
