@@ -27,10 +27,6 @@ namespace korvanel {
 
 namespace {
 
-// The boxes of the fixed values in the order of the window's picture and boxes.
-constexpr const char* kFixedBoxes[] = {"me_hd", "me_l3", "me_t1", "me_fai", "me_c",
-                                       "me_gm", "me_cg", "me_ka", "me_myu"};
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString Number(long double x, int decimals) {
@@ -70,11 +66,12 @@ void DesignSearchDialog::CreateControls() {
   auto* fixed = new QGroupBox(QStringLiteral("固定する値（計算条件の入力欄から）"), this);
   auto* fixedGrid = new QGridLayout(fixed);
   int column = 0;
-  for (const char* boxName : kFixedBoxes) {
-    auto* label = new QLabel(QString::fromUtf8(BoxNamed(boxName)->symbol) + QStringLiteral(" = ") +
-                                 Text(boxes_.at(boxName)),
+  for (const char* option : kFixedOptions) {
+    const InputBox& box = *BoxOfOption(option);
+    auto* label = new QLabel(QString::fromUtf8(box.symbol) + QStringLiteral(" = ") +
+                                 Text(boxes_.at(std::string(box.name))),
                              fixed);
-    label->setObjectName(QStringLiteral("Fixed_") + boxName);
+    label->setObjectName(QStringLiteral("Fixed_") + QString::fromUtf8(box.name));
     fixedGrid->addWidget(label, column / 5, column % 5);
     ++column;
   }

@@ -251,8 +251,6 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       "and t3",
       "korvanel-cli search"};
   GivenBoxTexts fixedTexts;
-  constexpr const char* kFixedOptions[] = {"hd",    "l3",      "t1", "phi", "c",
-                                           "gamma", "gamma-c", "ka", "mu"};
   AddBoxOptions(app, kFixedOptions, fixedTexts);
   std::map<std::string, std::optional<std::string>> ranges;
   const std::map<std::string, std::string> rangeHelp = {

@@ -29,6 +29,10 @@ struct SearchRequest {
 /// The searched dimensions of the option names "l1", "l2", "t2", "t3", in that order.
 inline constexpr std::array<const char*, 4> kSearchedOptions = {"l1", "l2", "t2", "t3"};
 
+/// The nine options a search keeps as the boxes give them, in the order of kOptionOrder.
+inline constexpr std::array<const char*, 9> kFixedOptions = {"hd",    "l3",      "t1", "phi", "c",
+                                                             "gamma", "gamma-c", "ka", "mu"};
+
 /// The range of a searched dimension by its option name ("l1", "l2", "t2" or "t3").
 SearchRange& RangeOf(SearchRequest& request, std::string_view option);
 const SearchRange& RangeOf(const SearchRequest& request, std::string_view option);
