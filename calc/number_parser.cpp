@@ -1,7 +1,6 @@
 // The number reader: the digits as one whole number, then one rounded division by 10^k.
 #include "calc/number_parser.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -115,10 +114,7 @@ std::optional<Real> ParseNumber(std::string_view text) {
       // Longer texts than the boxes can hold: the same nearest value, by the library. The
       // text has no decimal separator, so the locale cannot change how it reads.
       const std::string normalized = SignificantDigits(mantissa) + "e" + std::to_string(power);
-      errno = 0;
       value = std::strtold(normalized.c_str(), nullptr);
-      // ERANGE with a finite value is an underflow: the nearest subnormal value or zero.
-      if (errno == ERANGE && std::isinf(value)) return std::nullopt;
     }
   }
   if (std::isinf(value)) return std::nullopt;
