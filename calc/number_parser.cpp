@@ -17,9 +17,6 @@ bool IsBlank(char ch) {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// The powers of ten that are exact in the 64-bit significand.
-constexpr int kExactPowers = 27;
-
 // An exponent is read up to this magnitude and held there: any text the reader can be given
 // is far shorter than this, so a held exponent still decides overflow or underflow rightly.
 constexpr long long kExponentLimit = 100'000'000'000'000'000LL;
@@ -102,7 +99,8 @@ std::optional<Real> ParseNumber(std::string_view text) {
   long double value = 0.0L;
   if (significantDigits == 0) {
     value = 0.0L;
-  } else if (significantDigits <= 19 && power >= -kExactPowers && power <= kExactPowers) {
+  } else if (significantDigits <= 19 && power >= -kLargestExactPowerOfTen &&
+             power <= kLargestExactPowerOfTen) {
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
     value = power <= 0 ? n / kExactPowersOfTen[-power] : n * kExactPowersOfTen[power];
   } else {
