@@ -79,13 +79,21 @@ inline Real PowerOfTen(int n) {
 /// The tangent of an angle in radians.
 Real Tan(Real x);
 
+/// v rounded to the nearest whole number, a half to the even one, for |v| < 2^62.
+inline long double NearestWhole(long double v) {
+  // The sum with 1.5 × 2^63 lies in [2^63, 2^64), where the 64-bit significand has no fraction
+  // bit, so it holds v rounded to nearest in the default rounding mode, which nothing in the
+  // program changes; taking 1.5 × 2^63 away again is exact. No call into the library, and no
+  // saving of the FPU state as nearbyint does.
+  return (v + 0x1.8p63L) - 0x1.8p63L;
+}
+
 /// The largest whole number not above x.
 inline Real Floor(Real x) {
   const long double v = x.value();
-  // Below 2^62, adding and taking away 1.5 × 2^63 rounds v to a whole number without a call into
-  // the library; zeros (which keep their sign), large values and non-numbers take the library's.
+  // Zeros (which keep their sign), large values and non-numbers take the library's floor.
   if (!(std::fabs(v) < 0x1p62L) || v == 0.0L) return Real(std::floor(v));
-  const long double nearest = (v + 0x1.8p63L) - 0x1.8p63L;
+  const long double nearest = NearestWhole(v);
   return Real(nearest > v ? nearest - 1.0L : nearest);
 }
 
