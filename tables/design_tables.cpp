@@ -1,7 +1,6 @@
 // Loading the two table files and the factor lookups.
 #include "tables/design_tables.h"
 
-#include <cmath>
 #include <fstream>
 #include <vector>
 
