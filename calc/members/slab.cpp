@@ -90,7 +90,7 @@ void ComputeSlabPressures(CalcState& s) {
 
 void ComputeSlabLoads(CalcState& s) {
   const int dec = s.decimals;
-  s.wSoilHeel = RoundHalfUp(dec, ((s.Hd + s.Df) - s.t3) * s.gamma);
+  s.wSoilHeel = RoundHalfUp(dec, StemHeightAboveSlab(s) * s.gamma);
   s.wSlab = RoundHalfUp(dec, s.t3 * s.gammaC);
   s.wSoilToe = RoundHalfUp(dec, (s.Df - s.t3) * s.gamma);
   s.Fc = 18.0L;

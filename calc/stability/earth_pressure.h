@@ -21,9 +21,6 @@ void ComputeEarthPressure(CalcState& state);
 /// Computes the weight table and its sums from the dimensions and h.
 void ComputeWeightTable(CalcState& state);
 
-/// The stem's height above the footing slab, m.
-inline Real StemHeightAboveSlab(const CalcState& s) { return (s.Hd + s.Df) - s.t3; }
-
 /// The weights of the four parts before rounding, kN: the backfill over the heel, the stem, the
 /// front soil over the toe and the footing slab.
 inline Real BackfillWeight(const CalcState& s) { return StemHeightAboveSlab(s) * s.L1 * s.gamma; }
