@@ -133,20 +133,30 @@ bool ScaledRounded(std::uint64_t m, int e, int s, std::uint64_t& out) {
   return true;
 }
 
-// The fast path for 1e-30 < |x| < 1e17; false elsewhere.
-bool FastDigits(long double magnitude, DecimalDigits& result) {
-  if (!(magnitude > 1.0e-30L && magnitude < 1.0e17L)) return false;
+// The magnitude m × 2^(e − 63) of a finite, normal, nonzero extended value.
+struct Binary {
+  std::uint64_t m;
+  int e;
+};
+
+bool Decompose(long double magnitude, Binary& b) {
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &magnitude, sizeof bytes);
-  std::uint64_t m = 0;
-  std::memcpy(&m, bytes, sizeof m);
+  std::memcpy(&b.m, bytes, sizeof b.m);
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-  const int e = biased - 16383 - 63;
-  const int binaryExponent = biased - 16383;
-  int e10 = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521L));
+  b.e = biased - 16383;
+  return biased != 0 && (b.m >> 63) != 0;
+}
+
+// The fast path for 1e-30 < |x| < 1e17; false elsewhere.
+bool FastDigits(long double magnitude, DecimalDigits& result) {
+  Binary b;
+  if (!(magnitude > 1.0e-30L && magnitude < 1.0e17L) || !Decompose(magnitude, b)) return false;
+  const int e = b.e - 63;
+  int e10 = static_cast<int>(std::floor(b.e * 0.30102999566398119521L));
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::uint64_t d = 0;
-    if (!ScaledRounded(m, e, 17 - e10, d)) return false;
+    if (!ScaledRounded(b.m, e, 17 - e10, d)) return false;
     if (d >= kPow10[18]) {
       if (d == kPow10[18]) {  // rounded up to the next power of ten
         d = kPow10[17];
@@ -167,21 +177,6 @@ bool FastDigits(long double magnitude, DecimalDigits& result) {
     return true;
   }
   return false;
-}
-
-// The magnitude m × 2^(e − 63) of a finite, normal, nonzero extended value.
-struct Binary {
-  std::uint64_t m;
-  int e;
-};
-
-bool Decompose(long double magnitude, Binary& b) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &magnitude, sizeof bytes);
-  std::memcpy(&b.m, bytes, sizeof b.m);
-  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-  b.e = biased - 16383;
-  return biased != 0 && (b.m >> 63) != 0;
 }
 
 // m × 2^(e − 63) × 10^k rounded half away from zero, when the exact value lies farther than
