@@ -29,7 +29,8 @@ inline long double NearestHalfUp(long double y) {
 inline Real RoundHalfUp(int n, Real x) {
   const Real p = PowerOfTen(n);
   const Real y = x * p;
-  // The floor is taken as a 32-bit integer; beyond its range the conversion is invalid.
+  // The range check keeps the invalid-operation fault of the former 32-bit floor: a value whose
+  // whole part does not fit 32 bits stops the run.
   if (!(y.value() > -2147483649.0L && y.value() < 2147483648.0L)) [[unlikely]] {
     round_detail::RaiseInvalid();
   }
