@@ -132,4 +132,7 @@ struct CalcState {
   std::optional<SupplementaryChecks> supplementary;
 };
 
+/// The stem's height above the footing slab, m.
+inline Real StemHeightAboveSlab(const CalcState& s) { return (s.Hd + s.Df) - s.t3; }
+
 }  // namespace korvanel

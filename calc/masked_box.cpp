@@ -1,4 +1,4 @@
-// The reporting rule of a masked box.
+// Edit masks: the text a masked box reports, the one it shows for a text, and what it can hold.
 #include "calc/masked_box.h"
 
 namespace korvanel {

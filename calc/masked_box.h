@@ -1,4 +1,4 @@
-// MaskedBoxText: what a masked input box reports for the text it shows.
+// Edit masks: what a masked box reports, what it shows for a text, and whether it can hold one.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // The number reader: the digits as one whole number, then one rounded division by 10^k.
 #include "calc/number_parser.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,9 +16,6 @@ bool IsBlank(char ch) {
 }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// The powers of ten that are exact in the 64-bit significand.
-constexpr int kExactPowers = 27;
 
 // An exponent is read up to this magnitude and held there: any text the reader can be given
 // is far shorter than this, so a held exponent still decides overflow or underflow rightly.
@@ -103,7 +99,8 @@ std::optional<Real> ParseNumber(std::string_view text) {
   long double value = 0.0L;
   if (significantDigits == 0) {
     value = 0.0L;
-  } else if (significantDigits <= 19 && power >= -kExactPowers && power <= kExactPowers) {
+  } else if (significantDigits <= 19 && power >= -kLargestExactPowerOfTen &&
+             power <= kLargestExactPowerOfTen) {
     const long double n = static_cast<long double>(whole);  // exact: below 2^64
     value = power <= 0 ? n / kExactPowersOfTen[-power] : n * kExactPowersOfTen[power];
   } else {
@@ -115,10 +112,7 @@ std::optional<Real> ParseNumber(std::string_view text) {
       // Longer texts than the boxes can hold: the same nearest value, by the library. The
       // text has no decimal separator, so the locale cannot change how it reads.
       const std::string normalized = SignificantDigits(mantissa) + "e" + std::to_string(power);
-      errno = 0;
       value = std::strtold(normalized.c_str(), nullptr);
-      // ERANGE with a finite value is an underflow: the nearest subnormal value or zero.
-      if (errno == ERANGE && std::isinf(value)) return std::nullopt;
     }
   }
   if (std::isinf(value)) return std::nullopt;

@@ -62,27 +62,38 @@ inline Real Abs(Real x) { return Real(std::fabs(x.value())); }
 /// x raised to a whole power by repeated squaring and multiplying.
 Real IntPower(Real x, int n);
 
-/// 10^n for 0 <= n <= 27: the powers whose 5^n fits the 64-bit significand, each exact.
-inline constexpr long double kExactPowersOfTen[28] = {
+/// The largest n whose 10^n is exact in extended: 5^n still fits the 64-bit significand.
+inline constexpr int kLargestExactPowerOfTen = 27;
+
+/// 10^n for 0 <= n <= kLargestExactPowerOfTen, each exact.
+inline constexpr long double kExactPowersOfTen[kLargestExactPowerOfTen + 1] = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 /// 10^n, the value IntPower(10, n) forms: from the table where that is exact.
 inline Real PowerOfTen(int n) {
-  return n >= 0 && n <= 27 ? Real(kExactPowersOfTen[n]) : IntPower(10.0L, n);
+  return n >= 0 && n <= kLargestExactPowerOfTen ? Real(kExactPowersOfTen[n]) : IntPower(10.0L, n);
 }
 
 /// The tangent of an angle in radians.
 Real Tan(Real x);
 
+/// v rounded to the nearest whole number, a half to the even one, for |v| < 2^62.
+inline long double NearestWhole(long double v) {
+  // The sum with 1.5 × 2^63 lies in [2^63, 2^64), where the 64-bit significand has no fraction
+  // bit, so it holds v rounded to nearest in the default rounding mode, which nothing in the
+  // program changes; taking 1.5 × 2^63 away again is exact. No call into the library, and no
+  // saving of the FPU state as nearbyint does.
+  return (v + 0x1.8p63L) - 0x1.8p63L;
+}
+
 /// The largest whole number not above x.
 inline Real Floor(Real x) {
   const long double v = x.value();
-  // Below 2^62, adding and taking away 1.5 × 2^63 rounds v to a whole number without a call into
-  // the library; zeros (which keep their sign), large values and non-numbers take the library's.
+  // Zeros (which keep their sign), large values and non-numbers take the library's floor.
   if (!(std::fabs(v) < 0x1p62L) || v == 0.0L) return Real(std::floor(v));
-  const long double nearest = (v + 0x1.8p63L) - 0x1.8p63L;
+  const long double nearest = NearestWhole(v);
   return Real(nearest > v ? nearest - 1.0L : nearest);
 }
 

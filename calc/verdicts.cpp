@@ -20,6 +20,11 @@ Verdict StemVerdict(const CalcState& s) {
   return LargestPitchVerdict(s.pitchRows, [&](std::size_t i) { return s.pitches[i].stem.cm; });
 }
 
+// Whether the scope judges the verdict: the report's own checks leave the supplementary out.
+bool InScope(const VerdictField& field, VerdictScope scope) {
+  return !(field.supplementary && scope == VerdictScope::ReportChecks);
+}
+
 }  // namespace
 
 const std::array<VerdictField, 8>& VerdictFields() {
@@ -82,7 +87,7 @@ std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& v,
   bool anyNg = false;
   bool anyMissing = result.outcome != RunOutcome::Reported;
   for (const VerdictField& field : VerdictFields()) {
-    if (field.supplementary && scope == VerdictScope::ReportChecks) continue;
+    if (!InScope(field, scope)) continue;
     const Verdict& verdict = v.*field.member;
     if (verdict.ok) {
       anyNg = anyNg || !*verdict.ok;
@@ -98,7 +103,7 @@ std::optional<bool> OverallVerdict(const CalcResult& result, const Verdicts& v,
 std::optional<long double> GoverningMargin(const Verdicts& verdicts, VerdictScope scope) {
   std::optional<long double> least;
   for (const VerdictField& field : VerdictFields()) {
-    if (field.supplementary && scope == VerdictScope::ReportChecks) continue;
+    if (!InScope(field, scope)) continue;
     const Verdict& v = verdicts.*field.member;
     if (!v.ok || !(v.limit > 0.0L) || !(v.value > 0.0L)) continue;
     const long double margin =

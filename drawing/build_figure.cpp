@@ -412,7 +412,7 @@ class FigureBuilder {
     }
 
     const long double boxHeight = TextBoxHeight(th_);
-    auto place = [&](const LabelRequest& request, Point at, Side side) {
+    auto place = [&](const LabelRequest& request) {
       const long double sampleWidth = request.sample ? 2.0L * th_ : 0.0L;
       const long double width = EstimateTextWidth(request.text, th_) + sampleWidth;
       Label label;
@@ -420,8 +420,8 @@ class FigureBuilder {
       label.text = request.text;
       label.sample = request.sample;
       label.samplePart = request.samplePart;
-      const Box wanted = layout.Wanted(at, side, width, boxHeight);
-      label.box = layout.Place(at, side, width, boxHeight);
+      const Box wanted = layout.Wanted(request.anchor, request.side, width, boxHeight);
+      label.box = layout.Place(request.anchor, request.side, width, boxHeight);
       // A text moved away from its place gets a line back to what it names.
       const long double movedX =
           (label.box.left + label.box.right - wanted.left - wanted.right) / 2;
@@ -439,11 +439,11 @@ class FigureBuilder {
     // Dimensions first: their texts have the fewest good places.
     std::stable_partition(requests_.begin(), requests_.end(),
                           [](const LabelRequest& r) { return r.dimension.has_value(); });
-    for (const LabelRequest& request : requests_) place(request, request.anchor, request.side);
+    for (const LabelRequest& request : requests_) place(request);
     Point at = legendAt_;
     for (LabelRequest& entry : legend_) {
       entry.anchor = at;
-      const Box box = place(entry, at, Side::Below);
+      const Box box = place(entry);  // a legend entry stands below the one before it
       at = {at.x, box.bottom};
     }
   }

@@ -1,7 +1,6 @@
 // Loading the two table files and the factor lookups.
 #include "tables/design_tables.h"
 
-#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -69,8 +68,7 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 Real Lookup(const BearingFactorTable& table, Real phi, int column) {
-  // The angle rounded to a whole degree, ties to even as nearbyint rounds in the default mode, but
-  // without its saving of the FPU state: 1.5 × 2^63 added and taken away leaves a whole number.
+  // The angle rounded to a whole degree, ties to even.
   const long double angle = phi.value();
   int n = 0;
   if (!(angle > 0.5L)) {  // rounds to 0 or below, or no number
@@ -78,7 +76,7 @@ Real Lookup(const BearingFactorTable& table, Real phi, int column) {
   } else if (angle >= 39.5L) {
     n = 40;
   } else {
-    n = static_cast<int>((angle + 0x1.8p63L) - 0x1.8p63L);
+    n = static_cast<int>(NearestWhole(angle));
   }
   return table.fnn[static_cast<std::size_t>(n)][static_cast<std::size_t>(column)];
 }

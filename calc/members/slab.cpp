@@ -37,6 +37,16 @@ SlabPart ComputeToe(const CalcState& s) {
   return toe;
 }
 
+// The heel and toe parts the wall has, from the pressures and loads.
+void ComputeSlabParts(CalcState& s) {
+  // A part the wall does not have is neither printed nor used, so it is not computed:
+  // its few millimetres of length could only end the run in a division by zero.
+  s.heel.reset();
+  s.toe.reset();
+  if (HasHeel(s.shape)) s.heel = ComputeHeel(s);
+  if (HasToe(s.shape)) s.toe = ComputeToe(s);
+}
+
 void WritePart(LineWriter& out, const CalcState& s, const SlabPart& part, bool heel) {
   out.Line("");
   out.Line(heel ? "●ＢＤ'部" : "●ＡＤ部");
@@ -90,20 +100,11 @@ void ComputeSlabPressures(CalcState& s) {
 
 void ComputeSlabLoads(CalcState& s) {
   const int dec = s.decimals;
-  s.wSoilHeel = RoundHalfUp(dec, ((s.Hd + s.Df) - s.t3) * s.gamma);
+  s.wSoilHeel = RoundHalfUp(dec, StemHeightAboveSlab(s) * s.gamma);
   s.wSlab = RoundHalfUp(dec, s.t3 * s.gammaC);
   s.wSoilToe = RoundHalfUp(dec, (s.Df - s.t3) * s.gamma);
   s.Fc = 18.0L;
   s.fb = s.Fc / 10.0L / 10.0L;  // allowable bond stress Fc/10 N/mm², in kN/cm²
-}
-
-void ComputeSlabParts(CalcState& s) {
-  // A part the wall does not have is neither printed nor used, so it is not computed:
-  // its few millimetres of length could only end the run in a division by zero.
-  s.heel.reset();
-  s.toe.reset();
-  if (HasHeel(s.shape)) s.heel = ComputeHeel(s);
-  if (HasToe(s.shape)) s.toe = ComputeToe(s);
 }
 
 void WriteSlab(ReportSink& host, const CalcState& s) {

@@ -70,9 +70,6 @@ void ComputeSlabPressures(CalcState& state);
 /// The loads on the slab that depend on the heights alone, and the allowable bond stress.
 void ComputeSlabLoads(CalcState& state);
 
-/// The heel and toe parts the wall has, from the pressures and loads above.
-void ComputeSlabParts(CalcState& state);
-
 /// Writes section 7 b): heading and pressure diagram, heel part, toe part, closing empty line.
 void WriteSlab(ReportSink& sink, const CalcState& state);
 

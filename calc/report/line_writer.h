@@ -59,9 +59,7 @@ class LineWriter {
 
   /// A line from a format text whose "%W.Df" take the values in order.
   void Format(std::string_view pattern, std::initializer_list<Real> values) {
-    line_.clear();
-    AppendFormat(line_, pattern, values);
-    sink_.AddLine(line_);
+    Join(Pattern{pattern, values});
   }
 
   /// The empty buffer of a line to be built piece by piece; End() writes it.

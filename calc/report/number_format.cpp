@@ -12,11 +12,10 @@ namespace korvanel {
 namespace {
 
 // The 18 digits of a conversion rounded half away from zero to `keep` significant digits. At most
-// 19 are written (a carry out of the first digit adds one); the kept digits beyond them are zeros.
+// 19 are written (a carry out of the first digit adds one); the digits beyond them are zeros.
 struct KeptDigits {
   char digits[19];
-  int written = 0;
-  int count = 0;     // the kept digits, written or zero
+  int written = 0;   // 0 exactly when the value rounds to zero
   int exponent = 0;  // the decimal exponent of the first kept digit
 
   char At(int index) const { return index < written ? digits[index] : '0'; }
@@ -29,12 +28,10 @@ KeptDigits RoundDigits(const DecimalDigits& d, int keep) {
   if (keep >= 18) {
     std::memcpy(kept.digits, d.digits, 18);
     kept.written = 18;
-    kept.count = keep;
     return kept;
   }
   std::memcpy(kept.digits, d.digits, static_cast<std::size_t>(keep));
   kept.written = keep;
-  kept.count = keep;
   if (d.digits[keep] >= '5') {
     int i = keep - 1;
     while (i >= 0 && kept.digits[i] == '9') kept.digits[i--] = '0';
@@ -44,7 +41,6 @@ KeptDigits RoundDigits(const DecimalDigits& d, int keep) {
       std::memmove(kept.digits + 1, kept.digits, static_cast<std::size_t>(keep));
       kept.digits[0] = '1';
       ++kept.written;
-      ++kept.count;
       ++kept.exponent;
     }
   }
@@ -133,20 +129,30 @@ bool ScaledRounded(std::uint64_t m, int e, int s, std::uint64_t& out) {
   return true;
 }
 
-// The fast path for 1e-30 < |x| < 1e17; false elsewhere.
-bool FastDigits(long double magnitude, DecimalDigits& result) {
-  if (!(magnitude > 1.0e-30L && magnitude < 1.0e17L)) return false;
+// The magnitude m × 2^(e − 63) of a finite, normal, nonzero extended value.
+struct Binary {
+  std::uint64_t m;
+  int e;
+};
+
+bool Decompose(long double magnitude, Binary& b) {
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &magnitude, sizeof bytes);
-  std::uint64_t m = 0;
-  std::memcpy(&m, bytes, sizeof m);
+  std::memcpy(&b.m, bytes, sizeof b.m);
   const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-  const int e = biased - 16383 - 63;
-  const int binaryExponent = biased - 16383;
-  int e10 = static_cast<int>(std::floor(binaryExponent * 0.30102999566398119521L));
+  b.e = biased - 16383;
+  return biased != 0 && (b.m >> 63) != 0;
+}
+
+// The fast path for 1e-30 < |x| < 1e17; false elsewhere.
+bool FastDigits(long double magnitude, DecimalDigits& result) {
+  Binary b;
+  if (!(magnitude > 1.0e-30L && magnitude < 1.0e17L) || !Decompose(magnitude, b)) return false;
+  const int e = b.e - 63;
+  int e10 = static_cast<int>(std::floor(b.e * 0.30102999566398119521L));
   for (int attempt = 0; attempt < 3; ++attempt) {
     std::uint64_t d = 0;
-    if (!ScaledRounded(m, e, 17 - e10, d)) return false;
+    if (!ScaledRounded(b.m, e, 17 - e10, d)) return false;
     if (d >= kPow10[18]) {
       if (d == kPow10[18]) {  // rounded up to the next power of ten
         d = kPow10[17];
@@ -167,21 +173,6 @@ bool FastDigits(long double magnitude, DecimalDigits& result) {
     return true;
   }
   return false;
-}
-
-// The magnitude m × 2^(e − 63) of a finite, normal, nonzero extended value.
-struct Binary {
-  std::uint64_t m;
-  int e;
-};
-
-bool Decompose(long double magnitude, Binary& b) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &magnitude, sizeof bytes);
-  std::memcpy(&b.m, bytes, sizeof b.m);
-  const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-  b.e = biased - 16383;
-  return biased != 0 && (b.m >> 63) != 0;
 }
 
 // m × 2^(e − 63) × 10^k rounded half away from zero, when the exact value lies farther than
@@ -292,7 +283,7 @@ void AppendFixedExactly(std::string& out, Real x, int width, int decimals) {
   const KeptDigits kept = d.zero ? KeptDigits{} : RoundDigits(d, d.exponent + 1 + decimals);
   // kept holds the digits from 10^exponent down to 10^-decimals.
   const int intCount = d.zero ? 0 : kept.exponent + 1;
-  const bool minus = d.negative && kept.count > 0;
+  const bool minus = d.negative && kept.written > 0;
   const int length =
       (minus ? 1 : 0) + (intCount > 0 ? intCount : 1) + (decimals > 0 ? decimals + 1 : 0);
   if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
@@ -304,7 +295,7 @@ void AppendFixedExactly(std::string& out, Real x, int width, int decimals) {
   }
   if (decimals > 0) out += '.';
   for (int i = intCount; i < intCount + decimals; ++i) {
-    out += i >= 0 && i < kept.count ? kept.At(i) : '0';
+    out += i >= 0 ? kept.At(i) : '0';
   }
 }
 

@@ -1,4 +1,4 @@
-// The atomic report writer shared by the window and the command line.
+// The atomic file writer of reports, input files, SVG and PDF, for the window and the command line.
 #include "calc/report/report_file.h"
 
 #include <fcntl.h>

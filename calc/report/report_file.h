@@ -1,4 +1,4 @@
-// Saving a report as a text file: CP932, CR LF after every line, replaced atomically.
+// Files replaced atomically: reports (CP932, CR LF after every line), input files, SVG and PDF.
 #pragma once
 
 #include <sys/stat.h>

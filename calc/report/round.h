@@ -10,14 +10,12 @@ namespace round_detail {
 /// Raises the invalid-operation error; out of line so that the rounding stays small.
 [[noreturn]] void RaiseInvalid();
 
-// y rounded to a whole number, halves upward, for |y| < 2^62: the sum with 1.5 × 2^63 has no
-// fraction bit, so it holds y rounded to nearest (a half to the even neighbour, in the default
-// rounding mode that nothing in the program changes); a half that went down goes up instead.
-// The same value as the floor through a 32-bit conversion plus one where the remainder is at
-// least 0.5, without a branch that the remainder decides, which no predictor foresees.
+// y rounded to a whole number, halves upward, for |y| < 2^62: the nearest whole number, a half
+// that went down to the even neighbour going up instead. The same value as the floor through a
+// 32-bit conversion plus one where the remainder is at least 0.5, without a branch that the
+// remainder decides, which no predictor foresees.
 inline long double NearestHalfUp(long double y) {
-  constexpr long double kShift = 0x1.8p63L;
-  long double whole = (y + kShift) - kShift;
+  long double whole = NearestWhole(y);
   if (y - whole == 0.5L) whole += 1.0L;  // exact: y and whole lie within one half of each other
   return whole;
 }
@@ -31,7 +29,8 @@ inline long double NearestHalfUp(long double y) {
 inline Real RoundHalfUp(int n, Real x) {
   const Real p = PowerOfTen(n);
   const Real y = x * p;
-  // The floor is taken as a 32-bit integer; beyond its range the conversion is invalid.
+  // The range check keeps the invalid-operation fault of the former 32-bit floor: a value whose
+  // whole part does not fit 32 bits stops the run.
   if (!(y.value() > -2147483649.0L && y.value() < 2147483648.0L)) [[unlikely]] {
     round_detail::RaiseInvalid();
   }

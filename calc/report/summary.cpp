@@ -30,24 +30,35 @@ SummaryRow ReinforcementRow(std::string item, const Verdict& verdict, bool reach
   return row;
 }
 
+// The fields of the title block in the order the document shows them.
+struct TitleFieldSpec {
+  const char* key;
+  const char* caption;
+  std::string TitleBlock::*member;
+};
+constexpr TitleFieldSpec kTitleFields[] = {{"project", "工事名", &TitleBlock::project},
+                                           {"wall", "擁壁名", &TitleBlock::wall},
+                                           {"engineer", "設計者", &TitleBlock::engineer},
+                                           {"date", "日付", &TitleBlock::date}};
+
 }  // namespace
 
 bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
-  std::string* field = key == "project"    ? &block.project
-                       : key == "wall"     ? &block.wall
-                       : key == "engineer" ? &block.engineer
-                       : key == "date"     ? &block.date
-                                           : nullptr;
-  if (field == nullptr) return false;
-  *field = std::move(text);
-  return true;
+  for (const TitleFieldSpec& spec : kTitleFields) {
+    if (key == spec.key) {
+      block.*spec.member = std::move(text);
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<TitleField> TitleFields(const TitleBlock& block) {
-  return {{"project", "工事名", &block.project},
-          {"wall", "擁壁名", &block.wall},
-          {"engineer", "設計者", &block.engineer},
-          {"date", "日付", &block.date}};
+  std::vector<TitleField> fields;
+  for (const TitleFieldSpec& spec : kTitleFields) {
+    fields.push_back({spec.key, spec.caption, &(block.*spec.member)});
+  }
+  return fields;
 }
 
 Summary Summarize(const CalcResult& result) {

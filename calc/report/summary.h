@@ -1,5 +1,4 @@
-// The summary of a run for the first page of a document: the title block and the verdicts
-// as texts.
+// A run's summary for a document's first page: the title block and the verdicts as texts.
 #pragma once
 
 #include <optional>

@@ -6,11 +6,6 @@
 
 namespace korvanel {
 
-void ComputeContactPressure(CalcState& s) {
-  ComputeBaseSection(s);
-  ComputeEdgePressures(s);
-}
-
 void ComputeBaseSection(CalcState& s) {
   s.A = s.B * 1.0L;
   s.Z = RoundHalfUp(s.decimals, IntPower(s.B, 2) * 1.0L / 6.0L);
@@ -38,11 +33,18 @@ void ComputeBearingFactors(CalcState& s, const BearingFactorTable& factors) {
   s.Nq = LookupNq(factors, s.phi);
 }
 
+namespace {
+
+// The contact pressure: the base section, then the pressures under its edges.
+void ComputeContactPressure(CalcState& s) {
+  ComputeBaseSection(s);
+  ComputeEdgePressures(s);
+}
+
+// The allowable bearing capacity qa from the factors, B and Df.
 void ComputeAllowableBearing(CalcState& s) {
   s.qa = AllowableBearing(CohesionTerm(s), WidthTerm(s), DepthTerm(s), s.decimals);
 }
-
-namespace {
 
 void WriteFactorTable(LineWriter& out) {
   static const char* const kLines[] = {

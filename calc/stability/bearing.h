@@ -11,9 +11,6 @@ namespace korvanel {
 /// Computes the contact pressure σ and the allowable bearing capacity qa.
 void ComputeBearing(CalcState& state, const BearingFactorTable& factors);
 
-/// The contact pressure: ComputeBaseSection, then ComputeEdgePressures.
-void ComputeContactPressure(CalcState& state);
-
 /// The base's area A and section modulus Z, which B alone decides.
 void ComputeBaseSection(CalcState& state);
 
@@ -22,9 +19,6 @@ void ComputeEdgePressures(CalcState& state);
 
 /// The shape factors α, β and the bearing-capacity factors for φ.
 void ComputeBearingFactors(CalcState& state, const BearingFactorTable& factors);
-
-/// The allowable bearing capacity qa from the factors, B and Df.
-void ComputeAllowableBearing(CalcState& state);
 
 /// The three terms of the bearing capacity formula: α·c·Nc, β·γ1·B·Nr and γ2·Df·Nq.
 inline Real CohesionTerm(const CalcState& s) { return s.alpha * s.c * s.Nc; }

@@ -6,6 +6,46 @@
 
 namespace korvanel {
 
+namespace {
+
+// The moments of a row from its unrounded W and f: fW, the arm e about the centre of the base
+// and eW.
+void RowMoments(WeightRow& row, Real B) {
+  row.fW = row.f * row.W;
+  row.e = CentreArm(B, row.f);
+  row.eW = row.e * row.W;
+}
+
+// Rounds the five values of a row to two decimals, as the table prints them.
+void RoundRow(WeightRow& row) {
+  row.W = RoundHalfUp(2, row.W);
+  row.f = RoundHalfUp(2, row.f);
+  row.fW = RoundHalfUp(2, row.fW);
+  row.e = RoundHalfUp(2, row.e);
+  row.eW = RoundHalfUp(2, row.eW);
+}
+
+// The weight table and its sums from the dimensions and h.
+void ComputeWeightTable(CalcState& s) {
+  auto& w = s.weights;
+  w[0].W = BackfillWeight(s);
+  w[0].f = BackfillArm(s);
+  w[1].W = StemWeight(s);
+  w[1].f = StemArm(s, StemCentroidArm(s.t1, s.t2));
+  w[2].W = FrontSoilWeight(s);
+  w[2].f = FrontSoilArm(s);
+  w[3].W = SlabWeight(s);
+  w[3].f = SlabArm(s);
+  for (WeightRow& row : w) RowMoments(row, s.B);
+  for (WeightRow& row : w) RoundRow(row);
+  // Adding rounded values cannot fault, so summing a column at a time keeps the roundings' order.
+  s.sumW = ColumnSum(w, &WeightRow::W, s.decimals);
+  s.Ma = ColumnSum(w, &WeightRow::fW, s.decimals);
+  s.Me = ColumnSum(w, &WeightRow::eW, s.decimals);
+}
+
+}  // namespace
+
 Real StemCentroidArm(Real t1, Real t2) {
   const Real a = t2 - t1;
   const Real n = a * a + (3.0L * (t1 * t1) + (3.0L * t1) * a);
@@ -31,32 +71,6 @@ void ComputeEarthPressure(CalcState& s) {
   s.pa = RoundHalfUp(dec, s.Ka * s.gamma * s.h);
   s.Pa = RoundHalfUp(dec, s.pa * s.h / 2.0L);
   s.Mo = RoundHalfUp(dec, s.Pa * s.h / 3.0L);
-}
-
-void ComputeWeightTable(CalcState& s) {
-  auto& w = s.weights;
-  w[0].W = BackfillWeight(s);
-  w[0].f = BackfillArm(s);
-  w[1].W = StemWeight(s);
-  w[1].f = StemArm(s, StemCentroidArm(s.t1, s.t2));
-  w[2].W = FrontSoilWeight(s);
-  w[2].f = FrontSoilArm(s);
-  w[3].W = SlabWeight(s);
-  w[3].f = SlabArm(s);
-  for (WeightRow& row : w) RowMoments(row, s.B);
-  for (WeightRow& row : w) RoundRow(row);
-  // Adding rounded values cannot fault, so summing a column at a time keeps the roundings' order.
-  s.sumW = ColumnSum(w, &WeightRow::W, s.decimals);
-  s.Ma = ColumnSum(w, &WeightRow::fW, s.decimals);
-  s.Me = ColumnSum(w, &WeightRow::eW, s.decimals);
-}
-
-void RoundRow(WeightRow& row) {
-  row.W = RoundHalfUp(2, row.W);
-  row.f = RoundHalfUp(2, row.f);
-  row.fW = RoundHalfUp(2, row.fW);
-  row.e = RoundHalfUp(2, row.e);
-  row.eW = RoundHalfUp(2, row.eW);
 }
 
 void WriteLoads(ReportSink& host, const CalcState& s) {

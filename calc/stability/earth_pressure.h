@@ -18,12 +18,6 @@ void ComputeLoads(CalcState& state);
 /// Computes h, pa, Pa and Mo, which depend on the heights and the soil alone.
 void ComputeEarthPressure(CalcState& state);
 
-/// Computes the weight table and its sums from the dimensions and h.
-void ComputeWeightTable(CalcState& state);
-
-/// The stem's height above the footing slab, m.
-inline Real StemHeightAboveSlab(const CalcState& s) { return (s.Hd + s.Df) - s.t3; }
-
 /// The weights of the four parts before rounding, kN: the backfill over the heel, the stem, the
 /// front soil over the toe and the footing slab.
 inline Real BackfillWeight(const CalcState& s) { return StemHeightAboveSlab(s) * s.L1 * s.gamma; }
@@ -51,17 +45,6 @@ inline Real SlabArm(const CalcState& s) { return s.B / 2.0L; }
 
 /// The arm about the centre of the base of a part whose arm from the toe edge is f.
 inline Real CentreArm(Real B, Real f) { return B / 2.0L - f; }
-
-/// The moments of a row from its unrounded W and f: fW, the arm e about the centre of the base
-/// and eW.
-inline void RowMoments(WeightRow& row, Real B) {
-  row.fW = row.f * row.W;
-  row.e = CentreArm(B, row.f);
-  row.eW = row.e * row.W;
-}
-
-/// Rounds the five values of a row to two decimals, as the table prints them.
-void RoundRow(WeightRow& row);
 
 /// The sum of one column of the rounded table in row order, rounded to `decimals`.
 inline Real ColumnSum(const std::array<WeightRow, 4>& rows, Real WeightRow::*column, int decimals) {

@@ -5,10 +5,6 @@ namespace korvanel {
 
 BaseProportions ProportionsOf(Real B) { return {B, B / 6.0L, B / 2.0L, B * B / 6.0L}; }
 
-SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me, Real B) {
-  return ComputeSupplementaryChecks(sumW, Mo, Me, ProportionsOf(B));
-}
-
 SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me,
                                                const BaseProportions& base) {
   SupplementaryChecks c;

@@ -17,11 +17,9 @@ struct BaseProportions {
 /// The proportions of a base of width B.
 BaseProportions ProportionsOf(Real B);
 
-/// The supplementary checks from ΣW, Mo + Me, B; none of it changes a report value.
-SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me, Real B);
-
-/// The same with the proportions of the base computed before (for a width of at least 0.12 m
-/// none of them can fault, so the order does not matter).
+/// The supplementary checks from ΣW, Mo + Me and the base's proportions computed before (for a
+/// width of at least 0.12 m none of them can fault, so the order does not matter); none of it
+/// changes a report value.
 SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me,
                                                const BaseProportions& base);
 

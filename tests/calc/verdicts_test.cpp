@@ -164,7 +164,8 @@ TEST(SupplementaryTest, MiddleThirdAndBeyondTheBase) {
       {60.0L, 30.0L, 0.0L, 1.0L, false, true, 0.0L, 0.0L, 0.0L},
   };
   for (const Case& c : cases) {
-    const SupplementaryChecks k = ComputeSupplementaryChecks(c.sumW, c.Mo, c.Me, c.B);
+    const SupplementaryChecks k =
+        ComputeSupplementaryChecks(c.sumW, c.Mo, c.Me, ProportionsOf(c.B));
     EXPECT_EQ(EccentricityOk(k), c.eccentricityOk) << static_cast<double>(c.Mo);
     EXPECT_EQ(k.outsideBase, c.outside);
     EXPECT_EQ(k.qMax.value(), c.qMax);
