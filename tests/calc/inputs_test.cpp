@@ -57,29 +57,30 @@ TEST(ParseNumberTest, RejectedTexts) {
 // exponent counts with all its digits.
 TEST(ParseNumberTest, RangeOfTheExtendedType) {
   const std::string zeros(100000, '0');
+  // Texts appended to rather than joined: GCC's -O3 warns of an overlap in a joined one.
   struct Case {
     std::string text;
     std::optional<long double> value;  // empty: the text fails as an overflow
   } cases[] = {
-      {"2" + std::string(4932, '0'), std::nullopt},
-      {"-2" + std::string(4932, '0'), std::nullopt},
-      {"1" + std::string(4932, '0'), 1e4932L},
+      {std::string("2").append(4932, '0'), std::nullopt},
+      {std::string("-2").append(4932, '0'), std::nullopt},
+      {std::string("1").append(4932, '0'), 1e4932L},
       {std::string(5000, '9'), std::nullopt},
       {"1.18973149535723176502e4932", LDBL_MAX},
       {"1.18973149535723176509e4932", std::nullopt},
       {"1e4933", std::nullopt},
       {"0.0001e4936", 1e4932L},
       {"1e-4950", 1e-4950L},
-      {"1" + std::string(30, '0') + "e-4980", 1e-4950L},
+      {std::string("1").append(30, '0').append("e-4980"), 1e-4950L},
       {"1e-4952", 0.0L},
       {"1e-5000", 0.0L},
-      {"0." + zeros + "1e1000050", std::nullopt},
-      {"0." + zeros + "1e100004", 1000.0L},
-      {"4" + zeros + "e-100001", 0.4L},
+      {std::string("0.").append(zeros).append("1e1000050"), std::nullopt},
+      {std::string("0.").append(zeros).append("1e100004"), 1000.0L},
+      {std::string("4").append(zeros).append("e-100001"), 0.4L},
       {"1e99999999999999999999999999", std::nullopt},
       {"1e-99999999999999999999999999", 0.0L},
       {"0e99999999999999999999999999", 0.0L},
-      {"0." + zeros + "e99999999999999999999999999", 0.0L},
+      {std::string("0.").append(zeros).append("e99999999999999999999999999"), 0.0L},
   };
   for (const auto& c : cases) {
     const std::string shown = c.text.size() > 40 ? c.text.substr(0, 20) + "..." : c.text;
