@@ -4,12 +4,16 @@
 #include <emmintrin.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "calc/errors.h"
 #include "calc/marked_bytes.h"
@@ -64,37 +68,61 @@ bool Convert(iconv_t handle, std::string_view input, std::string& output, std::s
                       "」はシフトJIS (CP932) で表せないため保存できません");
 }
 
-// The distinct characters other than ASCII of a text, numbered from 1 in the order they first
-// appear: an open-addressing table keyed by the characters' UTF-8 bytes. Each place holds a number;
-// the keys lie in the order of the numbers, so that a free place (0) leads to no key (0).
+// A character's UTF-8 bytes as one number, the first byte lowest: the bytes of a character of
+// three, and of one of two with the first byte after it. A character's key is then three bytes
+// whatever its length, and none has to be told from its first byte: a character of two bytes takes
+// a number for each byte that follows it.
+constexpr std::uint32_t kKeyBytes = 0xFFFFFFu;
+
+// A character's code point from its key (two bytes, or three where the first has 0x20: 1110xxxx).
+constexpr char32_t CodePointOf(std::uint32_t key) {
+  return (key & 0x20u) != 0 ? (key & 0x0Fu) << 12 | (key >> 2 & 0xFC0u) | (key >> 16 & 0x3Fu)
+                            : (key & 0x1Fu) << 6 | (key >> 8 & 0x3Fu);
+}
+
+// Whether a character's UTF-8 bytes are the shortest form of its code point, and not a surrogate.
+constexpr bool IsWellFormed(std::uint32_t key, char32_t code) {
+  return (code >= ((key & 0x20u) != 0 ? 0x800u : 0x80u)) & ((code & 0xF800u) != 0xD800u);
+}
+
+// Distinct characters numbered from 1 in the order they are found: an open-addressing table of
+// 2^PlaceBits places keyed by the characters' keys, over storage of its caller's. Each place holds
+// a number; the keys lie in the order of the numbers, so that a free place (0) leads to no key (0).
+template <int PlaceBits>
 class DistinctCharacters {
  public:
-  /// Room for `capacity` characters (fewer than 2^16) in 2^placeBits places, at least four
-  /// times as many: a character that finds its own place taken costs a mispredicted branch each
-  /// time it appears.
-  DistinctCharacters(int placeBits, std::size_t capacity)
-      : places_(std::size_t{1} << placeBits), shift_(32 - placeBits), keys_(capacity + 1) {}
+  static constexpr std::size_t kPlaces = std::size_t{1} << PlaceBits;
 
-  /// A character from its UTF-8 bytes as one number, the first byte lowest: its number, or 0 once
-  /// there is no room for one more.
-  std::uint32_t Find(std::uint32_t key) {
-    // The top bits of a product by the golden ratio: keys that differ only in their last byte,
-    // as neighbouring characters do, spread over the table.
-    const std::size_t place = (key * 0x9E3779B1u) >> shift_;
+  /// The place where a key is looked for first: the top bits of its product by the golden ratio,
+  /// so that keys that differ only in their last bytes, as neighbouring characters do, spread.
+  static constexpr std::size_t PlaceOf(std::uint32_t key) {
+    return (key * 0x9E3779B1u) >> (32 - PlaceBits);
+  }
+
+  /// The table of `places`, all free, and `keys`, whose first is 0: room for one fewer characters
+  /// than there are keys, fewer than 2^16, and at most a quarter of the places. A character that
+  /// finds its own place taken costs a mispredicted branch each time it appears.
+  constexpr DistinctCharacters(std::span<std::uint16_t, kPlaces> places,
+                               std::span<std::uint32_t> keys)
+      : places_(places), keys_(keys) {}
+
+  /// A character's number from its key, or 0 once there is no room for one more.
+  constexpr std::uint32_t Find(std::uint32_t key) {
+    const std::size_t place = PlaceOf(key);
     const std::uint32_t there = places_[place];
     if (keys_[there] == key) return there;
     return FindFrom(place, key);
   }
 
   /// Whether a character found no room.
-  bool overflowed() const { return overflowed_; }
+  constexpr bool overflowed() const { return overflowed_; }
   /// The keys in the order of the characters' numbers.
-  std::span<const std::uint32_t> keys() const { return {keys_.data() + 1, count_}; }
+  constexpr std::span<const std::uint32_t> keys() const { return keys_.subspan(1, count_); }
 
  private:
   // A character seen for the first time, or one whose place another took first.
-  [[gnu::noinline]] std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
-    for (;; place = (place + 1) & (places_.size() - 1)) {
+  [[gnu::noinline]] constexpr std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
+    for (;; place = (place + 1) % kPlaces) {
       const std::uint32_t there = places_[place];
       if (there == 0) break;
       if (keys_[there] == key) return there;
@@ -108,12 +136,38 @@ class DistinctCharacters {
     return static_cast<std::uint32_t>(count_);
   }
 
-  std::vector<std::uint16_t> places_;
-  int shift_;
-  std::vector<std::uint32_t> keys_;
+  std::span<std::uint16_t, kPlaces> places_;
+  std::span<std::uint32_t> keys_;
   std::size_t count_ = 0;
   bool overflowed_ = false;
 };
+
+// The characters of three bytes that the report's texts are made of, the most frequent first; and
+// those of two bytes, each with the characters that follow it in the report, one for each first
+// byte. Every text is looked up in
+// a table of them fixed when the program is built: most characters of a report then find their
+// place at the first look, rather than at the cost of a mispredicted branch where each first
+// appears; and those that find their place taken by another are the rare ones.
+constexpr std::string_view kReportCharacters =
+    "─│＝　┃／・）の━（ＮＤＭ┬部てし┴．り┼にａ力･す１ｆをる計まｃ土圧面と位地＋基礎よ持ｊはＷＢｄ単"
+    "算ｔ２トンー┤い。－Ａさ重Ｆｈ壁た係数３└┘支考でメモ┌┐●…上、かＫ検討ｅ５積６├表着めＬ度７安書無"
+    "入根深量Ｑ定故形状せ接版ｑｒあスブラ以慮筋鉄設┛┗チッピぶ厚応８がｂＯ０▼ん倒全分参対布当擁条水"
+    "率荷転れ幅粘ｏ㎡公式Ｚ┏断求用┓：働背┨丸＞付容許┠＜くこやクコリ下主仮件例偏前動合域巾年心時構準"
+    "滑規載造震高４ＨＰっら体底次盤続連，ｋ｛｝使梁片９Ｓ一覧┥レ┝も余意注点記Ｇな値側受抗抵負";
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kReportCharactersOfTwo = {{
+    {"×", " (Hγ1t"},
+    {"÷", "（ "},
+    {"γ", "＝・=12×"},
+    {"Σ", "Ｗ("},
+    {"φ", "(＝/"},
+    {"±", " ・51"},
+    {"Φ", "＝"},
+    {"μ", "＝・"},
+    {"α", "＝・"},
+    {"β", "＝・"},
+    {"σ", "＝"},
+    {"°", "よ+"},
+}};
 
 // The CP932 bytes of a character as they lie in memory, two of them (the second of a one-byte
 // character is any), and kOfOneByte for a character of one byte.
@@ -121,59 +175,179 @@ using EncodedCharacter = std::uint32_t;
 constexpr EncodedCharacter kOfOneByte = 1u << 16;
 
 // Whether a byte starts a two-byte character of CP932.
-bool IsCp932Lead(unsigned char byte) {
+constexpr bool IsCp932Lead(unsigned char byte) {
   return (byte - 0x81u <= 0x9Fu - 0x81u) | (byte - 0xE0u <= 0xFCu - 0xE0u);
 }
 
 // Whether CP932 writes a code point in one byte: the half-width katakana, and ¥ and ‾, which it
 // puts at 0x5C and 0x7E. The conversion has the last word: a character that takes other bytes than
 // these lengths make it look for is refused.
-bool IsOfOneByte(char32_t code) {
+constexpr bool IsOfOneByte(char32_t code) {
   return (code - 0xFF61u <= 0xFF9Fu - 0xFF61u) | (code == 0xA5u) | (code == 0x203Eu);
 }
 
-// Converts every distinct character once through iconv, in one call; false when one is not
-// well-formed UTF-8 (an overlong form, a surrogate), when CP932 lacks one, and when one does not
-// take the bytes expected of it. The lengths are told from the code points rather than from the
-// bytes converted, so that no character waits for the one before it; and without a branch, the
-// characters being of either kind in no order.
-bool EncodeDistinct(std::span<const std::uint32_t> keys, std::vector<EncodedCharacter>& encoded) {
+// How many keys there are of the report's characters.
+constexpr std::size_t ReportKeyCount() {
+  std::size_t count = 0;
+  for (const char byte : kReportCharacters) {
+    count += (static_cast<unsigned char>(byte) & 0xC0u) == 0xC0u;
+  }
+  for (const auto& [character, following] : kReportCharactersOfTwo) {
+    for (const char byte : following) count += (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
+  }
+  return count;
+}
+
+// The keys of the report's characters, in the order they are listed.
+constexpr std::array<std::uint32_t, ReportKeyCount()> kReportKeys = [] {
+  std::array<std::uint32_t, ReportKeyCount()> keys{};
+  std::size_t count = 0;
+  const auto byte = [](std::string_view text, std::size_t at) {
+    return std::uint32_t{static_cast<unsigned char>(text[at])};
+  };
+  for (std::size_t at = 0; at < kReportCharacters.size(); at += 3) {
+    if ((byte(kReportCharacters, at) & 0xF0u) != 0xE0u) throw "three bytes each";
+    keys[count++] = byte(kReportCharacters, at) | byte(kReportCharacters, at + 1) << 8 |
+                    byte(kReportCharacters, at + 2) << 16;
+  }
+  for (const auto& [character, following] : kReportCharactersOfTwo) {
+    if (character.size() != 2 || (byte(character, 0) & 0xE0u) != 0xC0u) throw "two bytes each";
+    for (std::size_t at = 0; at < following.size(); ++at) {
+      if ((byte(following, at) & 0xC0u) == 0x80u) continue;
+      keys[count++] = byte(character, 0) | byte(character, 1) << 8 | byte(following, at) << 16;
+    }
+  }
+  return keys;
+}();
+
+// The report's characters in a table of 2^12 places, numbered from 1: first those that CP932
+// writes in two bytes, and then those it writes in one, so that each one's bytes lie where its
+// number tells once they are converted in that order; and their code points in that order.
+struct ReportTable {
+  using Characters = DistinctCharacters<12>;
+  static constexpr std::size_t kCount = kReportKeys.size();
+  static constexpr std::size_t kOfTwoBytes =
+      std::count_if(kReportKeys.begin(), kReportKeys.end(),
+                    [](std::uint32_t key) { return !IsOfOneByte(CodePointOf(key)); });
+  std::array<std::uint16_t, Characters::kPlaces> places{};
+  std::array<std::uint32_t, kCount + 1> keys{};
+  std::array<wchar_t, kCount> codes{};
+};
+
+constexpr ReportTable kReportTable = [] {
+  ReportTable table;
+  ReportTable::Characters characters(table.places, table.keys);
+  for (const bool ofOneByte : {false, true}) {
+    for (const std::uint32_t key : kReportKeys) {
+      const char32_t code = CodePointOf(key);
+      if (IsOfOneByte(code) != ofOneByte) continue;
+      if (!IsWellFormed(key, code) || characters.Find(key) != characters.keys().size()) {
+        throw "the report's characters are UTF-8, each of them listed once with its length";
+      }
+      table.codes[characters.keys().size() - 1] = static_cast<wchar_t>(code);
+    }
+  }
+  return table;
+}();
+
+// The characters of a text: the report's, numbered from 1 in kReportTable, and the others, numbered
+// on from there in a table of the text's own of 2^PlaceBits places.
+template <int PlaceBits>
+class TextCharacters {
+ public:
+  using Characters = ReportTable::Characters;
+
+  /// The report's characters and no other yet, the others' table being over `places` and `keys`
+  /// as DistinctCharacters.
+  TextCharacters(std::span<std::uint16_t, DistinctCharacters<PlaceBits>::kPlaces> places,
+                 std::span<std::uint32_t> keys)
+      : others_(places, keys) {}
+
+  /// A character's number from its key, or 0 once there is no room for one more.
+  std::uint32_t Find(std::uint32_t key) {
+    const std::size_t place = Characters::PlaceOf(key);
+    const std::uint32_t there = kReportTable.places[place];
+    if (kReportTable.keys[there] == key) return there;
+    return FindFrom(place, key);
+  }
+
+  /// The others' table.
+  const DistinctCharacters<PlaceBits>& others() const { return others_; }
+
+ private:
+  // A character of the report's whose place another took first, or one of the others.
+  [[gnu::noinline]] std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
+    for (;; place = (place + 1) % Characters::kPlaces) {
+      const std::uint32_t there = kReportTable.places[place];
+      if (there == 0) break;
+      if (kReportTable.keys[there] == key) return there;
+    }
+    const std::uint32_t other = others_.Find(key);
+    return other == 0 ? 0 : static_cast<std::uint32_t>(ReportTable::kCount) + other;
+  }
+
+  DistinctCharacters<PlaceBits> others_;
+};
+
+// Converts characters through iconv in one call from their code points into `converted`, which
+// has room for two bytes a character and two more: how many bytes they take, with one zero after
+// them; nothing when CP932 lacks one.
+std::optional<std::size_t> ConvertCodePoints(iconv_t handle, std::span<const wchar_t> codes,
+                                             char* converted) {
   static_assert(sizeof(wchar_t) == 4 && __STDC_ISO_10646__, "wchar_t holds code points");
-  const auto codes = std::make_unique_for_overwrite<wchar_t[]>(keys.size());
-  bool wellFormed = true;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::uint32_t key = keys[i];
-    const bool ofThree = (key & 0xE0u) == 0xE0u;
-    const char32_t code = ofThree ? (key & 0x0Fu) << 12 | (key >> 2 & 0xFC0u) | (key >> 16 & 0x3Fu)
-                                  : (key & 0x1Fu) << 6 | (key >> 8 & 0x3Fu);
-    wellFormed &= (code >= (ofThree ? 0x800u : 0x80u)) & ((code & 0xF800u) != 0xD800u);
-    codes[i] = static_cast<wchar_t>(code);
+  char* in = const_cast<char*>(reinterpret_cast<const char*>(codes.data()));
+  std::size_t inLeft = codes.size_bytes();
+  char* out = converted;
+  std::size_t outLeft = 2 * codes.size() + 2;
+  if (iconv(handle, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
+    return std::nullopt;
   }
-  if (!wellFormed) return false;
-  const IconvHandle handle = Open("CP932", "WCHAR_T");
-  // Two bytes of slack: each character is read as two.
-  std::string converted(2 * keys.size() + 2, '\0');
-  char* in = reinterpret_cast<char*>(codes.get());
-  std::size_t inLeft = keys.size() * sizeof(wchar_t);
-  char* out = converted.data();
-  std::size_t outLeft = converted.size();
-  if (iconv(static_cast<iconv_t>(handle.get()), &in, &inLeft, &out, &outLeft) ==
-          static_cast<std::size_t>(-1) ||
-      inLeft != 0) {
-    return false;
-  }
-  const auto convertedSize = static_cast<std::size_t>(out - converted.data());
-  encoded.resize(keys.size());
+  *out = '\0';
+  return static_cast<std::size_t>(out - converted);
+}
+
+// Converts characters from their code points into `encoded`, as ConvertCodePoints; false also
+// when one does not take the bytes expected of it. The lengths are told from the code points
+// rather than from the bytes converted, so that no character waits for the one before it; and
+// without a branch, the characters being of either kind in no order.
+bool Encode(iconv_t handle, std::span<const wchar_t> codes, char* converted,
+            EncodedCharacter* encoded) {
+  const std::optional<std::size_t> convertedSize = ConvertCodePoints(handle, codes, converted);
+  if (!convertedSize) return false;
+  bool expected = true;
   std::size_t next = 0;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
     const bool ofOneByte = IsOfOneByte(static_cast<char32_t>(codes[i]));
     std::uint16_t bytes;
-    std::memcpy(&bytes, converted.data() + next, 2);
-    wellFormed &= IsCp932Lead(static_cast<unsigned char>(bytes & 0xFFu)) != ofOneByte;
+    std::memcpy(&bytes, converted + next, 2);
+    expected &= IsCp932Lead(static_cast<unsigned char>(bytes & 0xFFu)) != ofOneByte;
     encoded[i] = bytes | static_cast<EncodedCharacter>(ofOneByte) << 16;
     next += 2 - static_cast<std::size_t>(ofOneByte);
   }
-  return wellFormed && next == convertedSize;
+  return expected && next == *convertedSize;
+}
+
+// Converts the report's characters into `encoded`, as Encode: those of two bytes, and then those
+// of one, each where its place in kReportTable tells.
+bool EncodeReport(iconv_t handle, char* converted, EncodedCharacter* encoded) {
+  constexpr std::size_t kOfTwo = ReportTable::kOfTwoBytes;
+  constexpr std::size_t kOfOne = ReportTable::kCount - kOfTwo;
+  if (ConvertCodePoints(handle, kReportTable.codes, converted) != 2 * kOfTwo + kOfOne) {
+    return false;
+  }
+  bool expected = true;
+  for (std::size_t i = 0; i < kOfTwo; ++i) {
+    std::uint16_t bytes;
+    std::memcpy(&bytes, converted + 2 * i, 2);
+    expected &= IsCp932Lead(static_cast<unsigned char>(bytes & 0xFFu));
+    encoded[i] = bytes;
+  }
+  for (std::size_t i = kOfTwo; i < ReportTable::kCount; ++i) {
+    const auto byte = static_cast<unsigned char>(converted[kOfTwo + i]);
+    expected &= !IsCp932Lead(byte);
+    encoded[i] = byte | kOfOneByte;
+  }
+  return expected;
 }
 
 // Reads the text (`size` bytes and zeros to the end of its last chunk of 64) by SSE2, which every
@@ -228,17 +402,75 @@ bool ReadText(const unsigned char* text, std::size_t size, std::uint64_t lineBre
   return continuesFromBefore == 0 && threeBytesAtMost && breakCount == lineBreaks;
 }
 
-// The number of each character that starts at one of `places`, looked up by its UTF-8 bytes (two,
-// or three where the lead byte has 0x20: 1110xxxx) as one number, the first byte lowest.
+// The number of each character that starts at one of `places`, looked up by its key.
+template <typename Characters>
 void NumberCharacters(const unsigned char* text, std::span<const std::uint32_t> places,
-                      DistinctCharacters& characters, std::uint32_t* numbers) {
+                      Characters& characters, std::uint32_t* numbers) {
   for (std::size_t i = 0; i < places.size(); ++i) {
     std::uint32_t key;
     std::memcpy(&key, text + places[i], sizeof key);
-    key &= 0xFFFFu |
-           (static_cast<std::uint32_t>(static_cast<std::int32_t>(key << 26) >> 31) & 0xFF0000u);
-    numbers[i] = characters.Find(key);
+    numbers[i] = characters.Find(key & kKeyBytes);
   }
+}
+
+enum class Conversion { kDone, kLeftToLines, kOutOfRoom };
+
+// Numbers the characters of `text` that start at `starts`, converts each distinct one, and writes
+// its CP932 bytes over the first bytes of each occurrence, marking in `marks` a second byte that
+// CP932 does without. Characters other than the report's go into a table of 2^PlaceBits places
+// with room for `room`: kOutOfRoom when there are more; kLeftToLines for what
+// LinesToAnsiByCharacter leaves to the conversion by line.
+template <int PlaceBits>
+Conversion ConvertCharacters(unsigned char* text, std::span<const std::uint32_t> starts,
+                             std::uint32_t* numbers, std::uint64_t* marks, std::size_t room) {
+  // One allocation, in words of 32 bits: for the table of the others' keys and places, for the
+  // CP932 bytes of every distinct character by number, and for the others' code points and the
+  // bytes converted.
+  constexpr std::size_t kPlaces = DistinctCharacters<PlaceBits>::kPlaces;
+  const std::size_t distinct = ReportTable::kCount + room;
+  const std::size_t convertedWords = (2 * distinct + 2 + 3) / 4;
+  const auto storage = std::make_unique_for_overwrite<std::uint32_t[]>(
+      (room + 1) + kPlaces / 2 + (distinct + 1) + room + convertedWords);
+  std::uint32_t* free = storage.get();
+  const auto take = [&free](std::size_t words) { return std::exchange(free, free + words); };
+  const std::span<std::uint32_t> keys(take(room + 1), room + 1);
+  const std::span<std::uint16_t, kPlaces> places(
+      reinterpret_cast<std::uint16_t*>(take(kPlaces / 2)), kPlaces);
+  EncodedCharacter* const encoded = take(distinct + 1);
+  auto* const codes = reinterpret_cast<wchar_t*>(take(room));
+  auto* const converted = reinterpret_cast<char*>(take(convertedWords));
+  std::fill(places.begin(), places.end(), std::uint16_t{0});
+  keys[0] = 0;
+
+  TextCharacters<PlaceBits> characters(places, keys);
+  NumberCharacters(text, starts, characters, numbers);
+  const DistinctCharacters<PlaceBits>& others = characters.others();
+  if (others.overflowed()) return Conversion::kOutOfRoom;
+  bool wellFormed = true;
+  for (std::size_t i = 0; i < others.keys().size(); ++i) {
+    const std::uint32_t key = others.keys()[i];
+    const char32_t code = CodePointOf(key);
+    wellFormed &= IsWellFormed(key, code);
+    codes[i] = static_cast<wchar_t>(code);
+  }
+  if (!wellFormed) return Conversion::kLeftToLines;
+  const IconvHandle handle = Open("CP932", "WCHAR_T");
+  const auto cp932 = static_cast<iconv_t>(handle.get());
+  if (!EncodeReport(cp932, converted, encoded + 1) ||
+      (!others.keys().empty() && !Encode(cp932, {codes, others.keys().size()}, converted,
+                                         encoded + 1 + ReportTable::kCount))) {
+    return Conversion::kLeftToLines;
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const EncodedCharacter character = encoded[numbers[i]];
+    std::memcpy(text + starts[i], &character, 2);
+    // The half-width katakana and the signs that CP932 writes in one byte leave one more out.
+    if ((character & kOfOneByte) != 0) {
+      const std::uint32_t next = starts[i] + 1;
+      marks[next / 64] |= std::uint64_t{1} << (next % 64);
+    }
+  }
+  return Conversion::kDone;
 }
 
 // The first and the last sizeof(Word) bytes of `size` copied, which may overlap.
@@ -292,9 +524,8 @@ bool LinesToAnsiByCharacter(const std::vector<std::string>& lines, std::string& 
   // One allocation for the words of the lead bytes and of the marks, and for the places and
   // numbers of the characters: text that reads as UTF-8 has at most one in two bytes.
   const std::size_t maxCharacters = size / 2 + 8;
-  const auto scratch =
-      std::make_unique_for_overwrite<unsigned char[]>(8 * (2 * chunks + maxCharacters));
-  auto* const leads = reinterpret_cast<std::uint64_t*>(scratch.get());
+  const auto scratch = std::make_unique_for_overwrite<std::uint64_t[]>(2 * chunks + maxCharacters);
+  std::uint64_t* const leads = scratch.get();
   std::uint64_t* const marks = leads + chunks;
   auto* const places = reinterpret_cast<std::uint32_t*>(marks + chunks);
   std::uint32_t* const numbers = places + maxCharacters;
@@ -304,26 +535,14 @@ bool LinesToAnsiByCharacter(const std::vector<std::string>& lines, std::string& 
     file.resize(size);
     return true;
   }
-  // Room for the distinct characters of a report at first, and for more than CP932 has (fewer
-  // than 8000) when that is not enough; a text with still more has one that CP932 lacks.
-  std::optional<DistinctCharacters> characters(std::in_place, 12, 512);
-  NumberCharacters(text, starts, *characters, numbers);
-  if (characters->overflowed()) {
-    characters.emplace(16, 16383);
-    NumberCharacters(text, starts, *characters, numbers);
-    if (characters->overflowed()) return false;
+  // Room for a few characters beyond the report's at first, and then for more keys than text that
+  // CP932 can write has (fewer than 31,000: about 9,200 characters of three bytes, and 126 of two
+  // with each byte that may follow them); a text with still more has a character that CP932 lacks.
+  Conversion conversion = ConvertCharacters<10>(text, starts, numbers, marks, 255);
+  if (conversion == Conversion::kOutOfRoom) {
+    conversion = ConvertCharacters<17>(text, starts, numbers, marks, 32767);
   }
-  std::vector<EncodedCharacter> encoded;
-  if (!EncodeDistinct(characters->keys(), encoded)) return false;
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const EncodedCharacter character = encoded[numbers[i] - 1];
-    std::memcpy(text + starts[i], &character, 2);
-    // The half-width katakana and the signs that CP932 writes in one byte leave one more out.
-    if ((character & kOfOneByte) != 0) {
-      const std::uint32_t next = starts[i] + 1;
-      marks[next / 64] |= std::uint64_t{1} << (next % 64);
-    }
-  }
+  if (conversion != Conversion::kDone) return false;
   file.resize(RemoveMarkedBytes(text, size, marks));
   return true;
 }

@@ -32,24 +32,34 @@ constexpr std::array<unsigned char, 256> kMarked = [] {
   return table;
 }();
 
-// The mark of the eight bytes from `at`, a multiple of eight.
-unsigned MarkOfEight(const std::uint64_t* marks, std::size_t at) {
-  return static_cast<unsigned>(marks[at / 64] >> (at % 64)) & 0xFFu;
+// The marks of the sixteen bytes from `at`, a multiple of sixteen.
+unsigned MarksOfSixteen(const std::uint64_t* marks, std::size_t at) {
+  return static_cast<unsigned>(marks[at / 64] >> (at % 64)) & 0xFFFFu;
 }
 
 __attribute__((target("ssse3"))) std::size_t RemoveByShuffle(unsigned char* bytes, std::size_t size,
                                                              const std::uint64_t* marks) {
-  // The write never passes the read: each group of eight is loaded before anything lands on it.
+  // Sixteen bytes at a time, as two groups of eight shuffled at once; the write never passes the
+  // read: each sixteen are loaded before anything lands on them.
   unsigned char* out = bytes;
-  for (std::size_t at = 0; at < size; at += 8) {
-    const unsigned mark = MarkOfEight(marks, at);
-    const __m128i group = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + at));
-    const __m128i shuffle = _mm_cvtsi64_si128(static_cast<long long>(kMarkedPlaces[mark ^ 0xFFu]));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(group, shuffle));
-    out += 8 - kMarked[mark];
+  const __m128i eight = _mm_set_epi64x(0x0808080808080808, 0);
+  for (std::size_t at = 0; at < size; at += 16) {
+    const unsigned mark = MarksOfSixteen(marks, at);
+    const unsigned low = mark & 0xFFu;
+    const unsigned high = mark >> 8;
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    const __m128i shuffle =
+        _mm_add_epi8(_mm_set_epi64x(static_cast<long long>(kMarkedPlaces[high ^ 0xFFu]),
+                                    static_cast<long long>(kMarkedPlaces[low ^ 0xFFu])),
+                     eight);
+    const __m128i kept = _mm_shuffle_epi8(group, shuffle);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), kept);
+    out += 8 - kMarked[low];
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_unpackhi_epi64(kept, kept));
+    out += 8 - kMarked[high];
   }
-  // The last group took the bytes up to a multiple of eight, none of them marked.
-  return static_cast<std::size_t>(out - bytes) - (size + 7) / 8 * 8 + size;
+  // The last group took the bytes up to a multiple of sixteen, none of them marked.
+  return static_cast<std::size_t>(out - bytes) - (size + 15) / 16 * 16 + size;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace korvanel {
 std::size_t ListMarkedBytes(std::size_t size, const std::uint64_t* marks, std::uint32_t* places);
 
 /// Moves the unmarked bytes of `bytes[0, size)` to the front, in order, and returns how many
-/// there are. Reads and writes up to 8 bytes past `size`.
+/// there are. Reads and writes up to 16 bytes past `size`.
 std::size_t RemoveMarkedBytes(unsigned char* bytes, std::size_t size, const std::uint64_t* marks);
 
 /// The same a byte at a time: what a processor without SSSE3 runs, and the check of the other.

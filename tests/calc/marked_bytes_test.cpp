@@ -35,7 +35,7 @@ bool IsMarked(const MarkedBuffer& buffer, std::size_t at) {
 
 TEST(MarkedBytesTest, PlacesAndRemovalAsByteByByte) {
   std::mt19937 random(12);
-  for (const std::size_t size : {0, 1, 7, 8, 9, 63, 64, 65, 127, 128, 200, 1000}) {
+  for (const std::size_t size : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 127, 128, 200, 1000}) {
     for (const double density : {0.0, 0.1, 0.34, 0.5, 0.9, 1.0}) {
       const MarkedBuffer buffer = RandomBuffer(size, density, random);
       std::vector<std::uint32_t> expectedPlaces;
