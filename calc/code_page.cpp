@@ -404,12 +404,29 @@ bool ReadText(const unsigned char* text, std::size_t size, std::uint64_t lineBre
 
 // The number of each character that starts at one of `places`, looked up by its key.
 template <typename Characters>
-void NumberCharacters(const unsigned char* text, std::span<const std::uint32_t> places,
-                      Characters& characters, std::uint32_t* numbers) {
+[[gnu::noinline]] void NumberCharacters(const unsigned char* text,
+                                        std::span<const std::uint32_t> places,
+                                        Characters& characters, std::uint32_t* numbers) {
   for (std::size_t i = 0; i < places.size(); ++i) {
     std::uint32_t key;
     std::memcpy(&key, text + places[i], sizeof key);
     numbers[i] = characters.Find(key & kKeyBytes);
+  }
+}
+
+// Writes the CP932 bytes of each character that starts at one of `places`, `encoded` by its
+// number, over its first bytes, marking in `marks` a second byte that CP932 does without.
+[[gnu::noinline]] void WriteCharacters(unsigned char* text, std::span<const std::uint32_t> places,
+                                       const std::uint32_t* numbers,
+                                       const EncodedCharacter* encoded, std::uint64_t* marks) {
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const EncodedCharacter character = encoded[numbers[i]];
+    std::memcpy(text + places[i], &character, 2);
+    // The half-width katakana and the signs that CP932 writes in one byte leave one more out.
+    if ((character & kOfOneByte) != 0) {
+      const std::uint32_t next = places[i] + 1;
+      marks[next / 64] |= std::uint64_t{1} << (next % 64);
+    }
   }
 }
 
@@ -461,15 +478,7 @@ Conversion ConvertCharacters(unsigned char* text, std::span<const std::uint32_t>
                                          encoded + 1 + ReportTable::kCount))) {
     return Conversion::kLeftToLines;
   }
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const EncodedCharacter character = encoded[numbers[i]];
-    std::memcpy(text + starts[i], &character, 2);
-    // The half-width katakana and the signs that CP932 writes in one byte leave one more out.
-    if ((character & kOfOneByte) != 0) {
-      const std::uint32_t next = starts[i] + 1;
-      marks[next / 64] |= std::uint64_t{1} << (next % 64);
-    }
-  }
+  WriteCharacters(text, starts, numbers, encoded, marks);
   return Conversion::kDone;
 }
 
