@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "encoding_outcome.h"
@@ -28,6 +30,28 @@ std::vector<std::string> ManyKanji(std::string& cp932) {
         cp932 += row + "\r\n";
         row.clear();
       }
+    }
+  }
+  return lines;
+}
+
+// Each character of two bytes in `characters` (UTF-8) before every byte that may follow it within
+// a line, as lines of `perLine` pairs, and at the end of a line.
+std::vector<std::string> BeforeEveryByte(std::string_view characters, std::size_t perLine) {
+  std::vector<std::string> followers;
+  for (int ch = 0x01; ch < 0x80; ++ch) {
+    if (ch != '\r' && ch != '\n') followers.emplace_back(1, static_cast<char>(ch));
+  }
+  for (const char* other : {"φ", "¥", "あ", "ｱ", "㎡"}) followers.emplace_back(other);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at + 1 < characters.size(); at += 2) {
+    const std::string character(characters.substr(at, 2));
+    for (std::size_t first = 0; first < followers.size(); first += perLine) {
+      std::string line;
+      for (std::size_t i = first; i < std::min(first + perLine, followers.size()); ++i) {
+        line += character + followers[i];
+      }
+      lines.push_back(line + character);
     }
   }
   return lines;
@@ -66,6 +90,8 @@ TEST(LinesToAnsiTest, MixedTextAsByLine) {
       // Two-byte UTF-8 and a run of one character.
       {"αβγ ΑΒΓ абв §¨°±´¶×÷", "────────────────┬──"},
       {std::string("a\0b", 3), std::string(300, 'x') + "末"},
+      // Characters of two bytes, one of them one byte in CP932, before every kind of byte.
+      BeforeEveryByte("×σ¥", 40),
   };
   for (const std::vector<std::string>& lines : texts) {
     std::string file;
@@ -112,6 +138,13 @@ TEST(LinesToAnsiTest, MoreDistinctCharactersThanAReportHas) {
   std::string file;
   EXPECT_TRUE(LinesToAnsiByCharacter(lines, file));
   EXPECT_EQ(file, cp932);
+  // Every Greek and Cyrillic letter before every byte: some 14,800 keys of a letter and a byte.
+  const std::vector<std::string> letters = BeforeEveryByte(
+      "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω"
+      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+      200);
+  EXPECT_TRUE(LinesToAnsiByCharacter(letters, file));
+  EXPECT_EQ(file, LinesToAnsiByLine(letters));
 }
 
 TEST(LinesToAnsiTest, ErrorsNameTheLineAndTheFirstCharacterCp932Lacks) {
