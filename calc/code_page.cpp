@@ -448,8 +448,10 @@ Conversion ConvertCharacters(unsigned char* text, std::span<const std::uint32_t>
   const std::size_t convertedWords = (2 * distinct + 2 + 3) / 4;
   const auto storage = std::make_unique_for_overwrite<std::uint32_t[]>(
       (room + 1) + kPlaces / 2 + (distinct + 1) + room + convertedWords);
-  std::uint32_t* free = storage.get();
-  const auto take = [&free](std::size_t words) { return std::exchange(free, free + words); };
+  std::uint32_t* unclaimed = storage.get();
+  const auto take = [&unclaimed](std::size_t words) {
+    return std::exchange(unclaimed, unclaimed + words);
+  };
   const std::span<std::uint32_t> keys(take(room + 1), room + 1);
   const std::span<std::uint16_t, kPlaces> places(
       reinterpret_cast<std::uint16_t*>(take(kPlaces / 2)), kPlaces);
