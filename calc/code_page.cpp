@@ -461,6 +461,11 @@ Conversion ConvertCharacters(unsigned char* text, std::span<const std::uint32_t>
   std::fill(places.begin(), places.end(), std::uint16_t{0});
   keys[0] = 0;
 
+  // The report's characters are converted before the text is looked up, so that the look-up and
+  // the writing follow each other with the text and its places still in the nearest cache.
+  const IconvHandle handle = Open("CP932", "WCHAR_T");
+  const auto cp932 = static_cast<iconv_t>(handle.get());
+  if (!EncodeReport(cp932, converted, encoded + 1)) return Conversion::kLeftToLines;
   TextCharacters<PlaceBits> characters(places, keys);
   NumberCharacters(text, starts, characters, numbers);
   const DistinctCharacters<PlaceBits>& others = characters.others();
@@ -472,10 +477,7 @@ Conversion ConvertCharacters(unsigned char* text, std::span<const std::uint32_t>
     wellFormed &= IsWellFormed(key, code);
     codes[i] = static_cast<wchar_t>(code);
   }
-  if (!wellFormed) return Conversion::kLeftToLines;
-  const IconvHandle handle = Open("CP932", "WCHAR_T");
-  const auto cp932 = static_cast<iconv_t>(handle.get());
-  if (!EncodeReport(cp932, converted, encoded + 1) ||
+  if (!wellFormed ||
       (!others.keys().empty() && !Encode(cp932, {codes, others.keys().size()}, converted,
                                          encoded + 1 + ReportTable::kCount))) {
     return Conversion::kLeftToLines;
