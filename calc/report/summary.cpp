@@ -31,22 +31,22 @@ SummaryRow ReinforcementRow(std::string item, const Verdict& verdict, bool reach
 }
 
 // The fields of the title block in the order the document shows them.
-struct TitleFieldSpec {
+struct TitleFieldEntry {
   const char* key;
   const char* caption;
   std::string TitleBlock::*member;
 };
-constexpr TitleFieldSpec kTitleFields[] = {{"project", "工事名", &TitleBlock::project},
-                                           {"wall", "擁壁名", &TitleBlock::wall},
-                                           {"engineer", "設計者", &TitleBlock::engineer},
-                                           {"date", "日付", &TitleBlock::date}};
+constexpr TitleFieldEntry kTitleFields[] = {{"project", "工事名", &TitleBlock::project},
+                                            {"wall", "擁壁名", &TitleBlock::wall},
+                                            {"engineer", "設計者", &TitleBlock::engineer},
+                                            {"date", "日付", &TitleBlock::date}};
 
 }  // namespace
 
 bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
-  for (const TitleFieldSpec& spec : kTitleFields) {
-    if (key == spec.key) {
-      block.*spec.member = std::move(text);
+  for (const TitleFieldEntry& entry : kTitleFields) {
+    if (key == entry.key) {
+      block.*entry.member = std::move(text);
       return true;
     }
   }
@@ -55,8 +55,8 @@ bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
 
 std::vector<TitleField> TitleFields(const TitleBlock& block) {
   std::vector<TitleField> fields;
-  for (const TitleFieldSpec& spec : kTitleFields) {
-    fields.push_back({spec.key, spec.caption, &(block.*spec.member)});
+  for (const TitleFieldEntry& entry : kTitleFields) {
+    fields.push_back({entry.key, entry.caption, &(block.*entry.member)});
   }
   return fields;
 }
