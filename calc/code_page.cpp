@@ -85,6 +85,19 @@ constexpr bool IsWellFormed(std::uint32_t key, char32_t code) {
   return (code >= ((key & 0x20u) != 0 ? 0x800u : 0x80u)) & ((code & 0xF800u) != 0xD800u);
 }
 
+// A key looked for in an open-addressing table from `place` on, each place holding the number of
+// a key or 0 where it is free: its number, or 0 and the free place where the search ended.
+template <std::size_t Places>
+constexpr std::pair<std::uint32_t, std::size_t> Probe(std::span<const std::uint16_t, Places> places,
+                                                      std::span<const std::uint32_t> keys,
+                                                      std::size_t place, std::uint32_t key) {
+  for (;; place = (place + 1) % Places) {
+    const std::uint32_t there = places[place];
+    if (there == 0) return {0, place};
+    if (keys[there] == key) return {there, place};
+  }
+}
+
 // Distinct characters numbered from 1 in the order they are found: an open-addressing table of
 // 2^PlaceBits places keyed by the characters' keys, over storage of its caller's. Each place holds
 // a number; the keys lie in the order of the numbers, so that a free place (0) leads to no key (0).
@@ -122,17 +135,14 @@ class DistinctCharacters {
  private:
   // A character seen for the first time, or one whose place another took first.
   [[gnu::noinline]] constexpr std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
-    for (;; place = (place + 1) % kPlaces) {
-      const std::uint32_t there = places_[place];
-      if (there == 0) break;
-      if (keys_[there] == key) return there;
-    }
+    const auto [number, free] = Probe<kPlaces>(places_, keys_, place, key);
+    if (number != 0) return number;
     if (count_ + 1 == keys_.size()) {
       overflowed_ = true;
       return 0;
     }
     keys_[++count_] = key;
-    places_[place] = static_cast<std::uint16_t>(count_);
+    places_[free] = static_cast<std::uint16_t>(count_);
     return static_cast<std::uint32_t>(count_);
   }
 
@@ -186,15 +196,29 @@ constexpr bool IsOfOneByte(char32_t code) {
   return (code - 0xFF61u <= 0xFF9Fu - 0xFF61u) | (code == 0xA5u) | (code == 0x203Eu);
 }
 
-// How many keys there are of the report's characters.
-constexpr std::size_t ReportKeyCount() {
-  std::size_t count = 0;
-  for (const char byte : kReportCharacters) {
-    count += (static_cast<unsigned char>(byte) & 0xC0u) == 0xC0u;
+// Calls `visit` with the key of each of the report's characters in the order they are listed: of
+// each one of three bytes, and of each one of two with each character listed after it.
+constexpr void ForEachReportKey(auto visit) {
+  const auto byte = [](std::string_view text, std::size_t at) {
+    return std::uint32_t{static_cast<unsigned char>(text[at])};
+  };
+  for (std::size_t at = 0; at < kReportCharacters.size(); at += 3) {
+    if ((byte(kReportCharacters, at) & 0xF0u) != 0xE0u) throw "three bytes each";
+    visit(byte(kReportCharacters, at) | byte(kReportCharacters, at + 1) << 8 |
+          byte(kReportCharacters, at + 2) << 16);
   }
   for (const auto& [character, following] : kReportCharactersOfTwo) {
-    for (const char byte : following) count += (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
+    if (character.size() != 2 || (byte(character, 0) & 0xE0u) != 0xC0u) throw "two bytes each";
+    for (std::size_t at = 0; at < following.size(); ++at) {
+      if ((byte(following, at) & 0xC0u) == 0x80u) continue;
+      visit(byte(character, 0) | byte(character, 1) << 8 | byte(following, at) << 16);
+    }
   }
+}
+
+constexpr std::size_t ReportKeyCount() {
+  std::size_t count = 0;
+  ForEachReportKey([&count](std::uint32_t) { ++count; });
   return count;
 }
 
@@ -202,21 +226,7 @@ constexpr std::size_t ReportKeyCount() {
 constexpr std::array<std::uint32_t, ReportKeyCount()> kReportKeys = [] {
   std::array<std::uint32_t, ReportKeyCount()> keys{};
   std::size_t count = 0;
-  const auto byte = [](std::string_view text, std::size_t at) {
-    return std::uint32_t{static_cast<unsigned char>(text[at])};
-  };
-  for (std::size_t at = 0; at < kReportCharacters.size(); at += 3) {
-    if ((byte(kReportCharacters, at) & 0xF0u) != 0xE0u) throw "three bytes each";
-    keys[count++] = byte(kReportCharacters, at) | byte(kReportCharacters, at + 1) << 8 |
-                    byte(kReportCharacters, at + 2) << 16;
-  }
-  for (const auto& [character, following] : kReportCharactersOfTwo) {
-    if (character.size() != 2 || (byte(character, 0) & 0xE0u) != 0xC0u) throw "two bytes each";
-    for (std::size_t at = 0; at < following.size(); ++at) {
-      if ((byte(following, at) & 0xC0u) == 0x80u) continue;
-      keys[count++] = byte(character, 0) | byte(character, 1) << 8 | byte(following, at) << 16;
-    }
-  }
+  ForEachReportKey([&](std::uint32_t key) { keys[count++] = key; });
   return keys;
 }();
 
@@ -277,11 +287,9 @@ class TextCharacters {
  private:
   // A character of the report's whose place another took first, or one of the others.
   [[gnu::noinline]] std::uint32_t FindFrom(std::size_t place, std::uint32_t key) {
-    for (;; place = (place + 1) % Characters::kPlaces) {
-      const std::uint32_t there = kReportTable.places[place];
-      if (there == 0) break;
-      if (kReportTable.keys[there] == key) return there;
-    }
+    const std::uint32_t number =
+        Probe<Characters::kPlaces>(kReportTable.places, kReportTable.keys, place, key).first;
+    if (number != 0) return number;
     const std::uint32_t other = others_.Find(key);
     return other == 0 ? 0 : static_cast<std::uint32_t>(ReportTable::kCount) + other;
   }
