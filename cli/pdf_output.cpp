@@ -35,9 +35,7 @@ void AddDocumentOptions(CLI::App& app, DocumentOptions& options) {
       ->allow_extra_args(false)
       ->check(CLI::Validator(
           [](std::string& option) -> std::string {
-            TitleBlock probe;
-            if (option.find('=') == std::string::npos ||
-                !SetTitleField(probe, TitleKey(option), std::string())) {
+            if (option.find('=') == std::string::npos || !IsTitleKey(TitleKey(option))) {
               return "--title takes KEY=TEXT with KEY project, wall, engineer or date: " + option;
             }
             return std::string();

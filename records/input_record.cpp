@@ -146,15 +146,11 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     if (!value.is_object()) return Fail("キー \"title\" の値がオブジェクトではありません");
     TitleBlock title;
     for (const auto& [name, item] : value.items()) {
+      if (!IsTitleKey(name)) return Fail("不明なキー " + QuotedText("title." + name));
       if (!item.is_string()) {
-        TitleBlock probe;
-        return Fail(!SetTitleField(probe, name, std::string())
-                        ? "不明なキー " + QuotedText("title." + name)
-                        : "キー " + QuotedText("title." + name) + " の値が文字列ではありません");
+        return Fail("キー " + QuotedText("title." + name) + " の値が文字列ではありません");
       }
-      if (!SetTitleField(title, name, item.get<std::string>())) {
-        return Fail("不明なキー " + QuotedText("title." + name));
-      }
+      SetTitleField(title, name, item.get<std::string>());
     }
     record_.title = std::move(title);
     return true;

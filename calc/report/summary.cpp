@@ -53,6 +53,13 @@ bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
   return false;
 }
 
+bool IsTitleKey(std::string_view key) {
+  for (const TitleFieldEntry& entry : kTitleFields) {
+    if (key == entry.key) return true;
+  }
+  return false;
+}
+
 std::vector<TitleField> TitleFields(const TitleBlock& block) {
   std::vector<TitleField> fields;
   for (const TitleFieldEntry& entry : kTitleFields) {

@@ -24,6 +24,9 @@ struct TitleBlock {
 /// other key, which leaves the block as it was.
 bool SetTitleField(TitleBlock& block, std::string_view key, std::string text);
 
+/// True for the key of a title field: "project", "wall", "engineer" or "date".
+bool IsTitleKey(std::string_view key);
+
 /// One field of the title block: its key in files and options, its caption in the document.
 struct TitleField {
   const char* key;

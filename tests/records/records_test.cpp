@@ -147,6 +147,8 @@ TEST(InputFileTest, Refusals) {
        "入力ファイル \"w.json\" を開けません。キー \"title.wall\" の値が文字列ではありません。"},
       {R"({"title":{"client":"x"}})",
        "入力ファイル \"w.json\" を開けません。不明なキー \"title.client\"。"},
+      {R"({"title":{"client":1}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"title.client\"。"},
   };
   for (const Case& c : cases) {
     try {
