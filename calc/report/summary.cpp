@@ -43,6 +43,13 @@ constexpr TitleFieldEntry kTitleFields[] = {{"project", "工事名", &TitleBlock
 
 }  // namespace
 
+bool TitleBlock::Empty() const {
+  for (const TitleFieldEntry& entry : kTitleFields) {
+    if (!(this->*entry.member).empty()) return false;
+  }
+  return true;
+}
+
 bool SetTitleField(TitleBlock& block, std::string_view key, std::string text) {
   for (const TitleFieldEntry& entry : kTitleFields) {
     if (key == entry.key) {

@@ -17,7 +17,8 @@ struct TitleBlock {
   std::string engineer;  ///< 設計者
   std::string date;      ///< 日付
 
-  bool Empty() const { return project.empty() && wall.empty() && engineer.empty() && date.empty(); }
+  /// True when every field is empty.
+  bool Empty() const;
 };
 
 /// Sets the field named `key` ("project", "wall", "engineer" or "date"); false for any
