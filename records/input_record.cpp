@@ -191,9 +191,8 @@ std::string QuotedText(std::string_view text) {
 
 std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title) {
   Json object = Json::object();
-  const BoxTexts complete = CompleteBoxTexts(boxes);
   for (const char* option : kOptionOrder) {
-    object[option] = complete.at(std::string(BoxOfOption(option)->name));
+    object[option] = std::string(TextOrStart(boxes, *BoxOfOption(option)));
   }
   if (title) {
     Json block = Json::object();

@@ -37,8 +37,9 @@ struct RecordKeys {
 /// value that is neither string nor number.
 InputRecord ParseJsonRecord(std::string_view text, RecordKeys keys = {});
 
-/// The record as an input file: one JSON object with the thirteen texts by option name in box
-/// order and the title block when there is one, UTF-8, two-space indentation, a final newline.
+/// The record as an input file: one JSON object with the thirteen texts by option name in the
+/// order of kOptionOrder and the title block when there is one, UTF-8, two-space indentation, a
+/// final newline.
 std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>& title);
 
 /// `text` as a JSON string, for messages and ids; bytes that are not UTF-8 become U+FFFD.
