@@ -29,14 +29,23 @@ bool InScope(const VerdictField& field, VerdictScope scope) {
 
 const std::array<VerdictField, 8>& VerdictFields() {
   static const std::array<VerdictField, 8> fields = {{
-      {"sliding", &Verdicts::sliding, false, false},
-      {"overturning", &Verdicts::overturning, false, false},
-      {"bearing", &Verdicts::bearing, false, true},
-      {"stem", &Verdicts::stem, false, false},
-      {"heel", &Verdicts::heel, false, false},
-      {"toe", &Verdicts::toe, false, false},
-      {"eccentricity", &Verdicts::eccentricity, true, true},
-      {"bearingUnclamped", &Verdicts::bearingUnclamped, true, true},
+      {.name = "sliding", .member = &Verdicts::sliding, .supplementary = false, .atMost = false},
+      {.name = "overturning",
+       .member = &Verdicts::overturning,
+       .supplementary = false,
+       .atMost = false},
+      {.name = "bearing", .member = &Verdicts::bearing, .supplementary = false, .atMost = true},
+      {.name = "stem", .member = &Verdicts::stem, .supplementary = false, .atMost = false},
+      {.name = "heel", .member = &Verdicts::heel, .supplementary = false, .atMost = false},
+      {.name = "toe", .member = &Verdicts::toe, .supplementary = false, .atMost = false},
+      {.name = "eccentricity",
+       .member = &Verdicts::eccentricity,
+       .supplementary = true,
+       .atMost = true},
+      {.name = "bearingUnclamped",
+       .member = &Verdicts::bearingUnclamped,
+       .supplementary = true,
+       .atMost = true},
   }};
   return fields;
 }
