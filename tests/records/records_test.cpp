@@ -1,9 +1,11 @@
 // Records as JSON objects and CSV rows, and input files with their refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "raised.h"
 #include "records/csv_record.h"
 #include "records/input_file.h"
 #include "temp_folder.h"
@@ -51,12 +53,10 @@ TEST(JsonRecordTest, ValuesAndErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     if (c.error) {
-      try {
-        ParseJsonRecord(c.text);
-        ADD_FAILURE() << "read";
-      } catch (const RecordError& e) {
-        EXPECT_STREQ(e.what(), c.error);
-      }
+      const std::optional<RecordError> error =
+          Raised<RecordError>([&] { ParseJsonRecord(c.text); });
+      ASSERT_TRUE(error) << "read";
+      EXPECT_STREQ(error->what(), c.error);
       continue;
     }
     const InputRecord record = ParseJsonRecord(c.text);
@@ -88,25 +88,23 @@ TEST(CsvRecordTest, HeaderAndRows) {
   const InputRecord record = columns.Record("w1,3500,0.35");
   EXPECT_EQ(record.boxes, (BoxTexts{{"me_hd", "3500"}, {"me_ka", "0.35"}}));
   EXPECT_EQ(record.id, "\"w1\"");
-  try {
-    columns.Record("w1,3500");
-    ADD_FAILURE();
-  } catch (const RecordError& e) {
-    EXPECT_STREQ(e.what(), "フィールドの数が見出しと違います（見出し3、この行2）");
-  }
-  try {
-    CsvColumns("hd,height").Record("1,2");
-    ADD_FAILURE();
-  } catch (const RecordError& e) {
-    EXPECT_STREQ(e.what(), "見出しに不明な名前 \"height\" があります");
-  }
   EXPECT_THROW(CsvColumns("hd,hd").Record("1,2"), RecordError);
-  // Bytes that are not UTF-8 are named all the same, as U+FFFD.
-  try {
-    CsvColumns("hd,tr\x8e").Record("1,2");
-    ADD_FAILURE();
-  } catch (const RecordError& e) {
-    EXPECT_STREQ(e.what(), "見出しに不明な名前 \"tr\xEF\xBF\xBD\" があります");
+  struct Case {
+    const char* header;
+    const char* row;
+    const char* message;
+  } cases[] = {
+      {"\xEF\xBB\xBFid, hd ,ka", "w1,3500", "フィールドの数が見出しと違います（見出し3、この行2）"},
+      {"hd,height", "1,2", "見出しに不明な名前 \"height\" があります"},
+      // Bytes that are not UTF-8 are named all the same, as U+FFFD.
+      {"hd,tr\x8e", "1,2", "見出しに不明な名前 \"tr\xEF\xBF\xBD\" があります"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::optional<RecordError> error =
+        Raised<RecordError>([&] { CsvColumns(c.header).Record(c.row); });
+    ASSERT_TRUE(error) << c.row;
+    EXPECT_STREQ(error->what(), c.message);
   }
   EXPECT_EQ(CsvColumns("id").Record("\xff").id, "\"\xEF\xBF\xBD\"");
 }
@@ -151,12 +149,10 @@ TEST(InputFileTest, Refusals) {
        "入力ファイル \"w.json\" を開けません。不明なキー \"title.client\"。"},
   };
   for (const Case& c : cases) {
-    try {
-      ParseInputFile(c.text, "w.json");
-      ADD_FAILURE() << c.text;
-    } catch (const InputFileError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
+    const std::optional<InputFileError> error =
+        Raised<InputFileError>([&] { ParseInputFile(c.text, "w.json"); });
+    ASSERT_TRUE(error) << c.text;
+    EXPECT_STREQ(error->what(), c.message);
   }
   EXPECT_THROW(LoadInputFile("/nonexistent/w.json"), InputFileError);
 }

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/errors.h"
 #include "not_found_message.h"
+#include "raised.h"
 #include "tables/comma_text.h"
 #include "temp_folder.h"
 #include "utf8_text.h"
@@ -293,20 +295,16 @@ TEST(LoadDesignTablesTest, MissingFiles) {
     if (c.huku) folder.Write("huku.txt", ShippedHuku());
     if (c.atIsFolder) fs::create_directory(folder.path() / "at.txt");
     if (c.hukuIsFolder) fs::create_directory(folder.path() / "huku.txt");
-    try {
-      LoadDesignTables(folder.path());
-      ADD_FAILURE() << "no error";
-    } catch (const MissingTableError& e) {
-      EXPECT_EQ(std::string(e.what()), NotFound(c.missing, {folder.path()}));
-    }
+    const std::optional<MissingTableError> error =
+        Raised<MissingTableError>([&] { LoadDesignTables(folder.path()); });
+    ASSERT_TRUE(error) << "no error";
+    EXPECT_EQ(std::string(error->what()), NotFound(c.missing, {folder.path()}));
   }
   const fs::path none = fs::temp_directory_path() / "korvanel-no-such-folder" / "really-none";
-  try {
-    LoadDesignTables(none);
-    ADD_FAILURE() << "no error for a missing folder";
-  } catch (const MissingTableError& e) {
-    EXPECT_EQ(std::string(e.what()), NotFound("at.txt", {none}));
-  }
+  const std::optional<MissingTableError> error =
+      Raised<MissingTableError>([&] { LoadDesignTables(none); });
+  ASSERT_TRUE(error) << "no error for a missing folder";
+  EXPECT_EQ(std::string(error->what()), NotFound("at.txt", {none}));
 }
 
 TEST(TableFoldersTest, BesideTheProgramThenItsShareFolder) {
@@ -345,12 +343,10 @@ TEST(LoadDesignTablesTest, EachFileFromTheFirstFolderThatHoldsIt) {
     if (c.factors == Own || c.factors == Both) own.Write("huku.txt", ShippedHuku());
     if (c.factors == Installed || c.factors == Both) installed.Write("huku.txt", ShippedHuku());
     if (!c.missing.empty()) {
-      try {
-        LoadDesignTables(folders);
-        ADD_FAILURE() << "no error";
-      } catch (const MissingTableError& e) {
-        EXPECT_EQ(std::string(e.what()), NotFound(c.missing, folders));
-      }
+      const std::optional<MissingTableError> error =
+          Raised<MissingTableError>([&] { LoadDesignTables(folders); });
+      ASSERT_TRUE(error) << "no error";
+      EXPECT_EQ(std::string(error->what()), NotFound(c.missing, folders));
       continue;
     }
     const DesignTables tables = LoadDesignTables(folders);
@@ -368,12 +364,11 @@ TEST(LoadDesignTablesTest, AMalformedOwnTableIsNotPassedOver) {
   TableFolder installed;
   own.Write("at.txt", AtWithFirstLine("D10, abc, 3.0"));
   installed.WriteTables(ShippedAt(), ShippedHuku());
-  try {
+  const std::optional<TableError> error = Raised<TableError>([&] {
     LoadDesignTables({own.path(), installed.path()});
-    ADD_FAILURE() << "no error";
-  } catch (const TableError& e) {
-    EXPECT_EQ(std::string(e.what()), "'abc' は浮動小数点数ではありません");
-  }
+  });
+  ASSERT_TRUE(error) << "no error";
+  EXPECT_EQ(std::string(error->what()), "'abc' は浮動小数点数ではありません");
 }
 
 TEST(LookupTest, RowForAnAngle) {

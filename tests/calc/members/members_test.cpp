@@ -1,9 +1,12 @@
 // The stem, the footing slab parts, the slab diagrams and the bar pitch table.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
 #include "calc/members/stem.h"
+#include "raised.h"
 #include "recording_host.h"
 
 namespace korvanel {
@@ -260,12 +263,10 @@ TEST(PitchTableTest, ABarOfZeroAreaEndsTheRunAtItsRow) {
   bars.atcm[2][0] = 0.0L;
   for (long double atStem : {11.64L, 0.0L}) {
     RecordingHost host;
-    try {
-      PitchTable(host, PitchState(WallShape::wsStemOnly, atStem, {}, {}), bars);
-      ADD_FAILURE() << "no error";
-    } catch (const FloatError& e) {
-      EXPECT_EQ(e.fault(), atStem == 0.0L ? FloatFault::Invalid : FloatFault::DivideByZero);
-    }
+    const std::optional<FloatError> error = Raised<FloatError>(
+        [&] { PitchTable(host, PitchState(WallShape::wsStemOnly, atStem, {}, {}), bars); });
+    ASSERT_TRUE(error) << "no error";
+    EXPECT_EQ(error->fault(), atStem == 0.0L ? FloatFault::Invalid : FloatFault::DivideByZero);
     EXPECT_EQ(host.lines.size(), 7u);  // title, empty line, header (3), two rows
   }
 }

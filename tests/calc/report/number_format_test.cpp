@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "calc/report/round.h"
+#include "raised.h"
 
 namespace korvanel {
 namespace {
@@ -36,13 +38,10 @@ TEST(RoundHalfUpTest, HalvesGoTowardPlusInfinity) {
 TEST(RoundHalfUpTest, OutsideTheIntegerRangeIsAnInvalidOperation) {
   EXPECT_NO_THROW(RoundHalfUp(2, 21474836.47L));
   for (long double x : {21474836.48L, -21474836.49L, 1.0e300L}) {
-    try {
-      RoundHalfUp(2, x);
-      ADD_FAILURE() << "no error for " << static_cast<double>(x);
-    } catch (const FloatError& e) {
-      EXPECT_EQ(e.fault(), FloatFault::Invalid);
-      EXPECT_STREQ(e.what(), "不正な浮動小数点数演算命令");
-    }
+    const std::optional<FloatError> error = Raised<FloatError>([&] { RoundHalfUp(2, x); });
+    ASSERT_TRUE(error) << "no error for " << static_cast<double>(x);
+    EXPECT_EQ(error->fault(), FloatFault::Invalid);
+    EXPECT_STREQ(error->what(), "不正な浮動小数点数演算命令");
   }
 }
 

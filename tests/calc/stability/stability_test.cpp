@@ -1,10 +1,13 @@
 // Earth pressure, the weight table, sliding, overturning and the contact pressure.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calc/report/round.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
 #include "calc/stability/sliding.h"
+#include "raised.h"
 #include "recording_host.h"
 
 namespace korvanel {
@@ -225,12 +228,10 @@ TEST(BearingTest, FactorsOfFortyDegreesAboveForty) {
 TEST(BearingTest, ZeroCapacityEndsAfterItsValue) {
   CalcState s = ContactState(10.0L, 0.0L, 0.0L);
   RecordingHost host;
-  try {
-    BearingSection(host, s, FactorsWith(0.0L, 0.0L, 0.0L));
-    FAIL() << "no error for a capacity of 0";
-  } catch (const FloatError& e) {
-    EXPECT_STREQ(e.what(), "0 による浮動小数点数除算");
-  }
+  const std::optional<FloatError> error =
+      Raised<FloatError>([&] { BearingSection(host, s, FactorsWith(0.0L, 0.0L, 0.0L)); });
+  ASSERT_TRUE(error) << "no error for a capacity of 0";
+  EXPECT_STREQ(error->what(), "0 による浮動小数点数除算");
   ASSERT_EQ(host.lines.size(), 27u);
   EXPECT_EQ(host.lines[25], "　　　＝   0.000ｋN/㎡");
   EXPECT_EQ(host.lines[26], "以上より");
