@@ -2,6 +2,9 @@
 // line.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "calc/report/report_writer.h"
 #include "golden_cases.h"
 #include "recording_host.h"
@@ -39,7 +42,8 @@ TEST(FaultPointTest, EachFaultStopsAtItsLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CalcResult result = ComputeCase(c.name);
+    const DesignTables tables = LoadDesignTables(GoldenCaseTables(c.name));
+    const CalcResult result = Compute(GoldenCaseBoxTexts(c.name), tables);
     EXPECT_EQ(result.outcome, RunOutcome::Failed);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->step, c.step);
@@ -48,10 +52,9 @@ TEST(FaultPointTest, EachFaultStopsAtItsLine) {
     EXPECT_EQ(result.error->pitchRow, c.pitchRow);
     EXPECT_EQ(result.state.progress, c.progress);
 
-    RecordingHost host;
-    WriteReport(result, LoadDesignTables(GoldenCaseTables(c.name)).bars, host);
-    ASSERT_FALSE(host.lines.empty());
-    EXPECT_EQ(host.lines.back(), c.lastLine);
+    const std::vector<std::string> lines = ReportLines(result, tables.bars);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.lastLine);
   }
 }
 
