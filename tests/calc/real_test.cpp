@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "calc/errors.h"
-#include "calc/report/round.h"
 #include "raised.h"
 
 namespace korvanel {

@@ -2,12 +2,9 @@
 #include "tables/design_tables.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,11 +58,9 @@ TEST(SplitCommaTextTest, Fields) {
 
 // The lines of a shipped table file, without their line ends.
 std::vector<std::string> ShippedLines(const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(ReadBytes(fs::path(KORVANEL_DATA_DIR) / name));
-  for (std::string line; std::getline(in, line);) {
+  std::vector<std::string> lines = SplitLines(ReadBytes(fs::path(KORVANEL_DATA_DIR) / name));
+  for (std::string& line : lines) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
   }
   return lines;
 }
