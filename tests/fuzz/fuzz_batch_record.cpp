@@ -12,7 +12,7 @@
 #include "cli/batch_record.h"
 #include "cli/json_tree.h"
 #include "fuzz_check.h"
-#include "recording_host.h"
+#include "shipped_tables.h"
 
 using korvanel::FuzzCheck;
 

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "calc/calculate.h"
-#include "recording_host.h"
 #include "search/design_search.h"
+#include "shipped_tables.h"
 
 namespace korvanel {
 namespace {
