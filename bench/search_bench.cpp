@@ -3,8 +3,8 @@
 
 #include <thread>
 
-#include "recording_host.h"
 #include "search/design_search.h"
+#include "shipped_tables.h"
 
 namespace {
 

@@ -28,11 +28,9 @@ long double Finite(long double x) { return std::isnan(x) ? kWorst : x; }
 long double Badness(SearchCheck check, const Verdict& v) {
   // Outside the base there is no pressure to compare; that is worse than any pressure.
   if (check == SearchCheck::BearingUnclamped && !(v.value > 0.0L)) return kWorst;
-  for (const VerdictField& field : VerdictFields()) {
-    if (field.member != VerdictOfCheck(check)) continue;
-    return field.atMost ? Finite(v.value.value() / v.limit.value()) : Finite(-v.value.value());
-  }
-  return kWorst;  // an error has no verdict
+  const VerdictField* field = FieldOfCheck(check);
+  if (!field) return kWorst;  // an error has no verdict
+  return field->atMost ? Finite(v.value.value() / v.limit.value()) : Finite(-v.value.value());
 }
 
 bool Closer(SearchCheck check, const Verdict& a, const Verdict& b) {

@@ -122,11 +122,16 @@ SearchCheck CheckOfVerdict(Verdict Verdicts::*member) {
   return SearchCheck::Error;
 }
 
-const char* SearchCheckName(SearchCheck check) {
+const VerdictField* FieldOfCheck(SearchCheck check) {
   for (const VerdictField& field : VerdictFields()) {
-    if (field.member == VerdictOfCheck(check)) return field.name;
+    if (field.member == VerdictOfCheck(check)) return &field;
   }
-  return "error";
+  return nullptr;
+}
+
+const char* SearchCheckName(SearchCheck check) {
+  const VerdictField* field = FieldOfCheck(check);
+  return field ? field->name : "error";
 }
 
 SearchCheck SearchResult::MostFailed() const {

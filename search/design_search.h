@@ -33,6 +33,9 @@ inline constexpr std::size_t kSearchCheckCount = static_cast<std::size_t>(Search
 /// The verdict a check judges; null for Error.
 Verdict Verdicts::*VerdictOfCheck(SearchCheck check);
 
+/// The field of the verdict a check judges; null for Error.
+const VerdictField* FieldOfCheck(SearchCheck check);
+
 /// The check that judges a verdict.
 SearchCheck CheckOfVerdict(Verdict Verdicts::*member);
 

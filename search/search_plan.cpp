@@ -174,14 +174,14 @@ Real RequirementLimit(Real barValue, int decimals) {
 // The moments and shears at a stem face whose requirements (steel area and bar perimeter, which
 // grow with |M| and |Q|) stay within each bar's limits, for one slab thickness; empty when the
 // requirements could fault, so that a part is then computed in full.
-std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab, Real ft,
+std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab,
                                          const std::vector<std::array<Real, 2>>& barLimits,
                                          int decimals) {
   std::vector<PartForceLimits> limits;
   try {
     const Real largest = Rounded(kLargestRoundedWhole, decimals);
-    RequiredSteelArea(largest, ft, slab.j, decimals);
-    RequiredSteelArea(-largest, ft, slab.j, decimals);
+    RequiredSteelArea(largest, kSteelStress, slab.j, decimals);
+    RequiredSteelArea(-largest, kSteelStress, slab.j, decimals);
     RequiredBondPerimeter(largest, slab.fb, slab.j, decimals);
   } catch (const FloatError&) {
     return limits;
@@ -190,7 +190,7 @@ std::vector<PartForceLimits> ForceLimits(const SlabThicknessPlan& slab, Real ft,
     // A negative rounded value is the positive one negated: the division rounds alike either way.
     auto moment = [&](bool negative) {
       return LargestRounded(decimals, [&](Real M) {
-        return RequiredSteelArea(negative ? -M : M, ft, slab.j, decimals) <= bar[0];
+        return RequiredSteelArea(negative ? -M : M, kSteelStress, slab.j, decimals) <= bar[0];
       });
     };
     const Real shear = LargestRounded(decimals, [&](Real Q) {
@@ -250,7 +250,12 @@ SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tab
     }
   }
 
-  for (const Real t3 : t3m) plan.slab.push_back(SlabThickness(plan.base, t3));
+  for (const Real t3 : t3m) {
+    SlabThicknessPlan& slab = plan.slab.emplace_back(SlabThickness(plan.base, t3));
+    if (plan.ordinaryBars && !slab.pressureFault && !slab.slabLoadFault && !slab.sectionFault) {
+      slab.forceLimits = ForceLimits(slab, plan.barLimits, plan.base.decimals);
+    }
+  }
   for (const Real t2 : plan.t2m) {
     try {
       plan.stemCentroidArm.emplace_back(StemCentroidArm(plan.base.t1, t2));
@@ -283,13 +288,6 @@ SearchPlan BuildSearchPlan(const SearchRequest& request, const DesignTables& tab
       plan.toeLoad.push_back(Share(s, ToeLoad));
     }
     for (const Real t2 : plan.t2m) plan.stem.push_back(Stem(plan.base, slab, t2, tables.bars));
-  }
-  for (SlabThicknessPlan& slab : plan.slab) {
-    // With a pressure fault no candidate of this t3 gets past its loads.
-    if (!plan.ordinaryBars || slab.pressureFault || slab.slabLoadFault || slab.sectionFault) {
-      continue;
-    }
-    slab.forceLimits = ForceLimits(slab, kSteelStress, plan.barLimits, plan.base.decimals);
   }
   return plan;
 }

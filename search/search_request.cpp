@@ -12,13 +12,25 @@ namespace korvanel {
 
 namespace {
 
+// Whether the fixed and the searched options, each in its own order, interleave to kOptionOrder.
+constexpr bool SplitOfOptionOrder() {
+  std::size_t fixed = 0, searched = 0;
+  for (const std::string_view option : kOptionOrder) {
+    if (fixed < kFixedOptions.size() && option == kFixedOptions[fixed]) {
+      ++fixed;
+    } else if (searched < kSearchedOptions.size() && option == kSearchedOptions[searched]) {
+      ++searched;
+    } else {
+      return false;
+    }
+  }
+  return fixed == kFixedOptions.size() && searched == kSearchedOptions.size();
+}
+static_assert(SplitOfOptionOrder(), "kFixedOptions and kSearchedOptions split kOptionOrder");
+
 bool Searched(const InputBox& box) {
   return std::find(kSearchedOptions.begin(), kSearchedOptions.end(), box.option) !=
          kSearchedOptions.end();
-}
-
-std::string FixedText(const BoxTexts& fixed, const InputBox& box) {
-  return std::string(TextOrStart(fixed, box));
 }
 
 // The thirteen texts with each searched dimension at the given values.
@@ -30,7 +42,7 @@ BoxTexts TextsWith(const SearchRequest& request, const std::array<int, 4>& value
   return texts;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
@@ -55,7 +67,7 @@ SearchRequest DefaultSearchRequest(const BoxTexts& fixed) {
   SearchRequest request;
   request.fixed = fixed;
   const InputBox& t1Box = *BoxOfOption("t1");
-  const long double t1 = ReadValue(FixedText(fixed, t1Box), t1Box.defaultValue).value();
+  const long double t1 = ReadValue(TextOrStart(fixed, t1Box), t1Box.defaultValue).value();
   // From the stem's top thickness up; a wall thicker at the top than 1500 keeps that thickness.
   const int from = std::isfinite(t1) && t1 > 0.0L && t1 < 9999.0L
                        ? static_cast<int>(std::ceil(t1))
@@ -79,7 +91,7 @@ bool Better(const SearchCandidate& a, const SearchCandidate& b, SearchObjective 
 void CheckSearchRequest(const SearchRequest& request) {
   for (const InputBox& box : InputBoxes()) {
     if (Searched(box)) continue;
-    const std::string text = FixedText(request.fixed, box);
+    const std::string_view text = TextOrStart(request.fixed, box);
     // The winner is a set of box texts: it is saved as an input file and put into the boxes.
     if (!MaskCanHold(box.editMask, text)) {
       throw SearchError("--" + std::string(box.option) + " " + Quoted(text) +
@@ -99,7 +111,7 @@ void CheckSearchRequest(const SearchRequest& request) {
     const InputBox* box = BoxNamed(check.box);
     if (box == nullptr || Searched(*box)) continue;
     throw SearchError("--" + std::string(box->option) + " " +
-                      Quoted(FixedText(request.fixed, *box)) + ": " + check.message);
+                      Quoted(TextOrStart(request.fixed, *box)) + ": " + check.message);
   }
   // Each range check reads one value, so each value of a range is checked on its own.
   for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {

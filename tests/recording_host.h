@@ -9,7 +9,7 @@
 #include "calc/calculate.h"
 #include "calc/host.h"
 #include "calc/inputs.h"
-#include "tables/design_tables.h"
+#include "shipped_tables.h"
 
 namespace korvanel {
 
@@ -38,12 +38,6 @@ class RecordingHost : public Host {
  private:
   BoxTexts texts_;
 };
-
-/// The shipped tables, loaded once per test binary.
-inline const DesignTables& ShippedTables() {
-  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
-  return tables;
-}
 
 /// One run with the shipped tables; the state after it.
 inline CalcState RunReport(RecordingHost& host) {

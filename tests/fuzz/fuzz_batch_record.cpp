@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +11,7 @@
 #include "cli/batch_record.h"
 #include "cli/json_tree.h"
 #include "fuzz_check.h"
-#include "recording_host.h"
+#include "shipped_tables.h"
 
 using korvanel::FuzzCheck;
 

@@ -11,9 +11,9 @@
 #include "calc/members/slab.h"
 #include "calc/members/stem.h"
 #include "golden_cases.h"
-#include "recording_host.h"
 #include "search/candidate_evaluator.h"
 #include "search/search_plan.h"
+#include "shipped_tables.h"
 
 namespace korvanel {
 namespace {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "calc/calculate.h"
-#include "recording_host.h"
+#include "raised.h"
 #include "search/design_search.h"
+#include "shipped_tables.h"
 
 namespace korvanel {
 namespace {
@@ -29,12 +31,9 @@ struct BruteForce {
 };
 
 BruteForce RunBruteForce(const SearchRequest& request) {
-  auto text = [&](const char* box) {
-    const auto found = request.fixed.find(box);
-    return std::stoi(found != request.fixed.end() ? found->second : std::string(StartText(box)));
-  };
-  const std::int64_t t1 = text("me_t1");
-  const std::int64_t height = text("me_hd") + text("me_l3");
+  const BoxTexts texts = CompleteBoxTexts(request.fixed);
+  const std::int64_t t1 = std::stoi(texts.at("me_t1"));
+  const std::int64_t height = std::stoi(texts.at("me_hd")) + std::stoi(texts.at("me_l3"));
   BruteForce brute;
   CalcResult run;
   for (const int l1 : request.l1.Values()) {
@@ -171,7 +170,7 @@ TEST(SearchTest, NoPassingWallNamesTheCheckThatFailedMostWithItsBestValue) {
   EXPECT_EQ(result.passing, 0u);
   EXPECT_TRUE(result.top.empty());
   EXPECT_EQ(result.MostFailed(), SearchCheck::Sliding);
-  const CheckTally& sliding = result.tally[static_cast<std::size_t>(SearchCheck::Sliding)];
+  const CheckTally& sliding = result.TallyOf(SearchCheck::Sliding);
   EXPECT_EQ(sliding.failed, result.candidates);
   // The best factor of all: the full runs agree.
   EXPECT_EQ(sliding.best.value.value(), RunBruteForce(request).bestSliding);
@@ -206,13 +205,12 @@ TEST(SearchTest, RangesAreMinMaxStepOrOneNumber) {
       {"0.5", "not MIN:MAX:STEP"},      {" 50", "not MIN:MAX:STEP"},
   };
   for (const Bad& bad : bads) {
-    try {
-      ParseSearchRange(bad.text, "l2");
-      ADD_FAILURE() << bad.text << " was read";
-    } catch (const SearchError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("--l2 ", 0), 0u) << e.what();
-      EXPECT_NE(std::string(e.what()).find(bad.why), std::string::npos) << e.what();
-    }
+    const std::optional<SearchError> error =
+        Raised<SearchError>([&] { ParseSearchRange(bad.text, "l2"); });
+    EXPECT_TRUE(error) << bad.text << " was read";
+    if (!error) continue;
+    EXPECT_EQ(std::string(error->what()).rfind("--l2 ", 0), 0u) << error->what();
+    EXPECT_NE(std::string(error->what()).find(bad.why), std::string::npos) << error->what();
   }
 }
 
@@ -234,12 +232,12 @@ TEST(SearchTest, ASearchThatNoBoxCouldRunNamesTheOption) {
        "--l3 "},
   };
   for (const Bad& bad : bads) {
-    try {
-      RunSearch(bad.request, ShippedTables());
-      ADD_FAILURE() << bad.name << " ran";
-    } catch (const SearchError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(bad.option, 0), 0u) << bad.name << ": " << e.what();
-    }
+    const std::optional<SearchError> error =
+        Raised<SearchError>([&] { RunSearch(bad.request, ShippedTables()); });
+    EXPECT_TRUE(error) << bad.name << " ran";
+    if (!error) continue;
+    EXPECT_EQ(std::string(error->what()).rfind(bad.option, 0), 0u)
+        << bad.name << ": " << error->what();
   }
 }
 

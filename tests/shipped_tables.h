@@ -1,0 +1,14 @@
+// ShippedTables: the design tables as shipped in data/, for the tests and the benchmarks.
+#pragma once
+
+#include "tables/design_tables.h"
+
+namespace korvanel {
+
+/// The shipped tables, loaded once per test binary.
+inline const DesignTables& ShippedTables() {
+  static const DesignTables tables = LoadDesignTables(KORVANEL_DATA_DIR);
+  return tables;
+}
+
+}  // namespace korvanel
