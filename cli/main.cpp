@@ -14,9 +14,9 @@
 #include "calc/calculate.h"
 #include "calc/errors.h"
 #include "calc/report/report_file.h"
+#include "calc/report/report_writer.h"
 #include "calc/version.h"
 #include "cli/batch_command.h"
-#include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "cli/json_report.h"
 #include "cli/pdf_output.h"
@@ -25,8 +25,6 @@
 #include "tables/design_tables.h"
 
 namespace {
-
-using korvanel::CliHost;
 
 using korvanel::kFileError;
 using korvanel::kFloatError;
@@ -111,11 +109,11 @@ int main(int argc, char** argv) {
     return kTableError;
   }
 
-  CliHost host(boxTexts);
   korvanel::CalcResult result;
-  korvanel::RunOutcome outcome = korvanel::RunOutcome::Reported;
+  std::vector<std::string> lines;
   try {
-    outcome = korvanel::Calculate(host, tables, result);
+    result = korvanel::Compute(boxTexts, tables);
+    lines = korvanel::ReportLines(result, tables.bars);
   } catch (const std::exception& e) {
     std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
     return kInternal;
@@ -124,15 +122,16 @@ int main(int argc, char** argv) {
   if (result.error) error = result.error->text;
 
   int status = kOk;
-  if (outcome == korvanel::RunOutcome::Rejected) status = kRejected;
-  if (outcome == korvanel::RunOutcome::Failed) status = kFloatError;
+  if (result.outcome == korvanel::RunOutcome::Rejected) status = kRejected;
+  if (result.outcome == korvanel::RunOutcome::Failed) status = kFloatError;
 
-  for (const std::string& message : host.messages()) std::cerr << message << '\n';
+  for (const std::string& message : result.messages) std::cerr << message << '\n';
   if (error) std::cerr << *error << '\n';
 
-  if (!outputFile.empty() && status != kRejected && host.cleared()) {
+  // The report starts with its header, so no lines means the run stopped before the report.
+  if (!outputFile.empty() && status != kRejected && !lines.empty()) {
     try {
-      korvanel::SaveReport(outputFile, host.lines());
+      korvanel::SaveReport(outputFile, lines);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
       status = kFileError;
@@ -149,16 +148,16 @@ int main(int argc, char** argv) {
     }
   }
   if (documents.Wanted() && status != kRejected &&
-      !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), host.lines(),
+      !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), lines,
                                 argv[0])) {
     status = kFileError;
   }
 
   bool printed = true;
   if (json) {
-    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error, digests) + "\n");
+    printed = Print(korvanel::JsonReport(boxTexts, result, lines, error, digests) + "\n");
   } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
-    printed = Print(Lines(host.lines()));
+    printed = Print(Lines(lines));
   }
   if (!printed) {
     korvanel::ReportOutputError(errno);
