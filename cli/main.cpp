@@ -118,15 +118,13 @@ int main(int argc, char** argv) {
     std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
     return kInternal;
   }
-  std::optional<std::string> error;
-  if (result.error) error = result.error->text;
 
   int status = kOk;
   if (result.outcome == korvanel::RunOutcome::Rejected) status = kRejected;
   if (result.outcome == korvanel::RunOutcome::Failed) status = kFloatError;
 
   for (const std::string& message : result.messages) std::cerr << message << '\n';
-  if (error) std::cerr << *error << '\n';
+  if (result.error) std::cerr << result.error->text << '\n';
 
   // The report starts with its header, so no lines means the run stopped before the report.
   if (!outputFile.empty() && status != kRejected && !lines.empty()) {
@@ -155,7 +153,7 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    printed = Print(korvanel::JsonReport(boxTexts, result, lines, error, digests) + "\n");
+    printed = Print(korvanel::JsonReport(boxTexts, result, lines, std::nullopt, digests) + "\n");
   } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
     printed = Print(Lines(lines));
   }
