@@ -217,7 +217,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       ->check(CLI::Range(std::size_t{1}, std::size_t{1024}));
   app.add_flag("--full", full, "add every key of the --json object to each record");
   AddTablesOption(app, tablesFolder);
-  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli batch")) {
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv)) {
     return *stop;
   }
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   korvanel::DocumentOptions documents;
   korvanel::AddDocumentOptions(app, documents);
 
-  if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv, "korvanel-cli")) {
+  if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv)) {
     return *stop;
   }
   if (version) {

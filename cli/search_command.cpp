@@ -280,7 +280,7 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   app.add_option("--save", saveFile, "write the winner as an input file");
   AddTablesOption(app, tablesFolder);
 
-  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli search")) {
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv)) {
     return *stop;
   }
 
