@@ -1,11 +1,8 @@
 // korvanel-cli: one calculation run from the command line.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +10,7 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "calc/inputs.h"
 #include "calc/report/report_file.h"
 #include "calc/report/report_writer.h"
 #include "calc/version.h"
@@ -25,14 +23,6 @@
 #include "tables/design_tables.h"
 
 namespace {
-
-using korvanel::kFileError;
-using korvanel::kFloatError;
-using korvanel::kInternal;
-using korvanel::kOk;
-using korvanel::kRejected;
-using korvanel::kTableError;
-using korvanel::Print;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -77,14 +67,14 @@ int main(int argc, char** argv) {
     return *stop;
   }
   if (version) {
-    if (!Print("korvanel-cli " KORVANEL_VERSION "\n")) {
+    if (!korvanel::Print("korvanel-cli " KORVANEL_VERSION "\n")) {
       korvanel::ReportOutputError(errno);
-      return kFileError;
+      return korvanel::kFileError;
     }
-    return kOk;
+    return korvanel::kOk;
   }
 
-  std::map<std::string, std::string, std::less<>> boxTexts;
+  korvanel::BoxTexts boxTexts;
   if (!inputsFile.empty()) {
     try {
       const korvanel::InputRecord record = korvanel::LoadInputFile(inputsFile);
@@ -92,7 +82,7 @@ int main(int argc, char** argv) {
       if (record.title) documents.inputTitle = *record.title;
     } catch (const korvanel::InputFileError& e) {
       std::cerr << e.what() << '\n';
-      return kFileError;
+      return korvanel::kFileError;
     }
   }
   korvanel::PutGivenTexts(given, boxTexts);
@@ -103,10 +93,10 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
-            "\n");
+      korvanel::Print(
+          korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
     }
-    return kTableError;
+    return korvanel::kTableError;
   }
 
   korvanel::CalcResult result;
@@ -116,23 +106,23 @@ int main(int argc, char** argv) {
     lines = korvanel::ReportLines(result, tables.bars);
   } catch (const std::exception& e) {
     std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
-    return kInternal;
+    return korvanel::kInternal;
   }
 
-  int status = kOk;
-  if (result.outcome == korvanel::RunOutcome::Rejected) status = kRejected;
-  if (result.outcome == korvanel::RunOutcome::Failed) status = kFloatError;
+  int status = korvanel::kOk;
+  if (result.outcome == korvanel::RunOutcome::Rejected) status = korvanel::kRejected;
+  if (result.outcome == korvanel::RunOutcome::Failed) status = korvanel::kFloatError;
 
   for (const std::string& message : result.messages) std::cerr << message << '\n';
   if (result.error) std::cerr << result.error->text << '\n';
 
   // The report starts with its header, so no lines means the run stopped before the report.
-  if (!outputFile.empty() && status != kRejected && !lines.empty()) {
+  if (!outputFile.empty() && status != korvanel::kRejected && !lines.empty()) {
     try {
       korvanel::SaveReport(outputFile, lines);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
-      status = kFileError;
+      status = korvanel::kFileError;
     }
   }
 
@@ -142,24 +132,25 @@ int main(int argc, char** argv) {
       digests = korvanel::TableDigests(tables);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
-      return kTableError;
+      return korvanel::kTableError;
     }
   }
-  if (documents.Wanted() && status != kRejected &&
+  if (documents.Wanted() && status != korvanel::kRejected &&
       !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), lines,
                                 argv[0])) {
-    status = kFileError;
+    status = korvanel::kFileError;
   }
 
   bool printed = true;
   if (json) {
-    printed = Print(korvanel::JsonReport(boxTexts, result, lines, std::nullopt, digests) + "\n");
-  } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
-    printed = Print(Lines(lines));
+    printed = korvanel::Print(korvanel::JsonReport(boxTexts, result, lines, std::nullopt, digests) +
+                              "\n");
+  } else if (outputFile.empty() && !documents.Wanted() && status != korvanel::kRejected) {
+    printed = korvanel::Print(Lines(lines));
   }
   if (!printed) {
     korvanel::ReportOutputError(errno);
-    return kFileError;
+    return korvanel::kFileError;
   }
   return status;
 }
