@@ -102,10 +102,14 @@ class Progress {
 
   void Summary(const std::array<std::size_t, kRecordStatusCount>& counts, std::size_t passing) {
     if (!shown_) return;
+    auto count = [&counts](RecordStatus status) {
+      return counts[static_cast<std::size_t>(status)];
+    };
     std::fprintf(stderr,
                  "\r\033[K計算 %zu 件、範囲外 %zu 件、浮動小数点エラー %zu 件、読めない記録 %zu 件"
                  "（すべての検討がＯＫ: %zu 件）\n",
-                 counts[0], counts[1], counts[2], counts[3], passing);
+                 count(RecordStatus::Reported), count(RecordStatus::Rejected),
+                 count(RecordStatus::Error), count(RecordStatus::Invalid), passing);
   }
 
  private:
@@ -217,7 +221,7 @@ int RunBatchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       ->check(CLI::Range(std::size_t{1}, std::size_t{1024}));
   app.add_flag("--full", full, "add every key of the --json object to each record");
   AddTablesOption(app, tablesFolder);
-  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli batch")) {
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv)) {
     return *stop;
   }
 

@@ -78,9 +78,7 @@ RecordSummary WriteBatchRecord(std::size_t line, std::string_view text, const Cs
   object["values"] = SummaryValues(result.state);
   if (full) {
     const std::vector<std::string> lines = ReportLines(result, tables.bars);
-    const std::optional<std::string> error =
-        result.error ? std::optional<std::string>(result.error->text) : std::nullopt;
-    const Json report = JsonReportObject(record.boxes, result, lines, error);
+    const Json report = JsonReportObject(record.boxes, result, verdicts, lines);
     for (const auto& [key, value] : report.items()) {
       if (!object.contains(key)) object[key] = value;
     }

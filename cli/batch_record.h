@@ -13,7 +13,8 @@ namespace korvanel {
 /// How a record turned out, as the batch's summary counts it.
 enum class RecordStatus { Reported, Rejected, Error, Invalid };
 /// How many statuses there are, for the counts kept by status.
-inline constexpr std::size_t kRecordStatusCount = 4;
+inline constexpr std::size_t kRecordStatusCount =
+    static_cast<std::size_t>(RecordStatus::Invalid) + 1;
 
 /// What the summary needs of one record.
 struct RecordSummary {

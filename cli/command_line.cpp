@@ -63,6 +63,14 @@ std::vector<std::string> SplitEmptyValues(int argc, char** argv,
   return args;
 }
 
+// The folder of the running program (through /proc/self/exe, else from argv[0]).
+std::filesystem::path ExecutableFolder(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return ProgramFolder(self);
+  return ProgramFolder(std::filesystem::absolute(argv0, error));
+}
+
 }  // namespace
 
 bool Print(const std::string& text) {
@@ -72,13 +80,6 @@ bool Print(const std::string& text) {
 
 void ReportOutputError(int error) {
   std::cerr << "korvanel-cli: 標準出力に書き込めません。" << std::strerror(error) << '\n';
-}
-
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return ProgramFolder(self);
-  return ProgramFolder(std::filesystem::absolute(argv0, error));
 }
 
 DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0) {
@@ -106,8 +107,7 @@ void PutGivenTexts(const GivenBoxTexts& given, BoxTexts& boxes) {
   }
 }
 
-std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv,
-                                  const std::string& command) {
+std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv) {
   try {
     std::vector<std::string> args = SplitEmptyValues(argc, argv, ValueOptions(app));
     std::reverse(args.begin(), args.end());  // the parser takes them from the back
@@ -116,7 +116,7 @@ std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv,
     std::cout << app.help();
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::cerr << command << ": " << e.what() << " (see --help)\n";
+    std::cerr << app.get_name() << ": " << e.what() << " (see --help)\n";
     return kUsage;
   }
   return std::nullopt;

@@ -35,9 +35,6 @@ bool Print(const std::string& text);
 /// Says on standard error that standard output could not be written, and why (`error`: errno).
 void ReportOutputError(int error);
 
-/// The folder of the running program (through /proc/self/exe, else from argv[0]).
-std::filesystem::path ExecutableFolder(const char* argv0);
-
 /// The design tables from `folder` alone when it is given, else each file beside the program
 /// and then in ../share/korvanel. Raises TableError as LoadDesignTables does.
 DesignTables LoadProgramTables(const std::filesystem::path& folder, const char* argv0);
@@ -50,8 +47,8 @@ void AddTablesOption(CLI::App& app, std::string& folder);
 
 /// Parses argv[1…] into `app`; "--name=" with nothing after the "=" is the empty text for an
 /// option that takes a value. The exit status when the command is to stop: 0 after printing the
-/// help, 64 after printing a usage error that names `command`.
-std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv, const std::string& command);
+/// help, 64 after printing a usage error that names the command (the app's name).
+std::optional<int> ParseArguments(CLI::App& app, int argc, char** argv);
 
 /// The texts given on the command line for box options, by box name ("me_hd"); filled when the
 /// arguments are parsed, empty for an option not given.

@@ -33,18 +33,18 @@ void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
 
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
-                       const std::optional<std::string>& error,
+                       const std::optional<std::string>& tableError,
                        const std::vector<TableFileDigest>& tableFiles) {
-  return JsonText(JsonReportObject(boxTexts, result, lines, error, tableFiles));
+  return JsonText(
+      JsonReportObject(boxTexts, result, JudgeVerdicts(result), lines, tableError, tableFiles));
 }
 
-Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
+Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result, const Verdicts& verdicts,
                       const std::vector<std::string>& lines,
-                      const std::optional<std::string>& error,
+                      const std::optional<std::string>& tableError,
                       const std::vector<TableFileDigest>& tableFiles) {
   const CalcState& s = result.state;
   const std::vector<std::string>& messages = result.messages;
-  const Verdicts verdicts = JudgeVerdicts(result);
   auto reached = [&s](RunProgress stage) { return s.progress >= stage; };
   Json root = Json::object();
 
@@ -131,7 +131,11 @@ Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
   root["checks"] = ChecksJson(verdicts);
   root["lines"] = lines;
   root["messages"] = messages;
-  root["error"] = error ? Json(*error) : Json(nullptr);
+  if (result.error) {
+    root["error"] = result.error->text;
+  } else {
+    root["error"] = tableError ? Json(*tableError) : Json(nullptr);
+  }
   Json tables = Json::object();
   for (const TableFileDigest& file : tableFiles) {
     tables[file.name] = {{"path", file.path}, {"sha256", file.sha256}};

@@ -13,16 +13,16 @@
 namespace korvanel {
 
 /// The --json object of a run: its boxes, values, verdicts, report lines, messages and error (the
-/// run's fault, or a table's text when nothing could be computed).
+/// run's fault, else `tableError`, a table's text when nothing could be computed).
 std::string JsonReport(const BoxTexts& boxTexts, const CalcResult& result,
                        const std::vector<std::string>& lines,
-                       const std::optional<std::string>& error,
+                       const std::optional<std::string>& tableError = std::nullopt,
                        const std::vector<TableFileDigest>& tableFiles = {});
 
-/// The same object as a tree, for outputs that embed it.
-Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result,
+/// The same object as a tree, for outputs that embed it, with the run's verdicts as judged.
+Json JsonReportObject(const BoxTexts& boxTexts, const CalcResult& result, const Verdicts& verdicts,
                       const std::vector<std::string>& lines,
-                      const std::optional<std::string>& error,
+                      const std::optional<std::string>& tableError = std::nullopt,
                       const std::vector<TableFileDigest>& tableFiles = {});
 
 }  // namespace korvanel

@@ -1,11 +1,8 @@
 // korvanel-cli: one calculation run from the command line.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +10,11 @@
 
 #include "calc/calculate.h"
 #include "calc/errors.h"
+#include "calc/inputs.h"
 #include "calc/report/report_file.h"
+#include "calc/report/report_writer.h"
 #include "calc/version.h"
 #include "cli/batch_command.h"
-#include "cli/cli_host.h"
 #include "cli/command_line.h"
 #include "cli/json_report.h"
 #include "cli/pdf_output.h"
@@ -25,16 +23,6 @@
 #include "tables/design_tables.h"
 
 namespace {
-
-using korvanel::CliHost;
-
-using korvanel::kFileError;
-using korvanel::kFloatError;
-using korvanel::kInternal;
-using korvanel::kOk;
-using korvanel::kRejected;
-using korvanel::kTableError;
-using korvanel::Print;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
@@ -75,18 +63,18 @@ int main(int argc, char** argv) {
   korvanel::DocumentOptions documents;
   korvanel::AddDocumentOptions(app, documents);
 
-  if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv, "korvanel-cli")) {
+  if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv)) {
     return *stop;
   }
   if (version) {
-    if (!Print("korvanel-cli " KORVANEL_VERSION "\n")) {
+    if (!korvanel::Print("korvanel-cli " KORVANEL_VERSION "\n")) {
       korvanel::ReportOutputError(errno);
-      return kFileError;
+      return korvanel::kFileError;
     }
-    return kOk;
+    return korvanel::kOk;
   }
 
-  std::map<std::string, std::string, std::less<>> boxTexts;
+  korvanel::BoxTexts boxTexts;
   if (!inputsFile.empty()) {
     try {
       const korvanel::InputRecord record = korvanel::LoadInputFile(inputsFile);
@@ -94,7 +82,7 @@ int main(int argc, char** argv) {
       if (record.title) documents.inputTitle = *record.title;
     } catch (const korvanel::InputFileError& e) {
       std::cerr << e.what() << '\n';
-      return kFileError;
+      return korvanel::kFileError;
     }
   }
   korvanel::PutGivenTexts(given, boxTexts);
@@ -105,37 +93,36 @@ int main(int argc, char** argv) {
   } catch (const korvanel::TableError& e) {
     std::cerr << e.what() << '\n';
     if (json) {
-      Print(korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) +
-            "\n");
+      korvanel::Print(
+          korvanel::JsonReport(boxTexts, korvanel::CalcResult{}, {}, std::string(e.what())) + "\n");
     }
-    return kTableError;
+    return korvanel::kTableError;
   }
 
-  CliHost host(boxTexts);
   korvanel::CalcResult result;
-  korvanel::RunOutcome outcome = korvanel::RunOutcome::Reported;
+  std::vector<std::string> lines;
   try {
-    outcome = korvanel::Calculate(host, tables, result);
+    result = korvanel::Compute(boxTexts, tables);
+    lines = korvanel::ReportLines(result, tables.bars);
   } catch (const std::exception& e) {
     std::cerr << "korvanel-cli: internal error: " << e.what() << '\n';
-    return kInternal;
+    return korvanel::kInternal;
   }
-  std::optional<std::string> error;
-  if (result.error) error = result.error->text;
 
-  int status = kOk;
-  if (outcome == korvanel::RunOutcome::Rejected) status = kRejected;
-  if (outcome == korvanel::RunOutcome::Failed) status = kFloatError;
+  int status = korvanel::kOk;
+  if (result.outcome == korvanel::RunOutcome::Rejected) status = korvanel::kRejected;
+  if (result.outcome == korvanel::RunOutcome::Failed) status = korvanel::kFloatError;
 
-  for (const std::string& message : host.messages()) std::cerr << message << '\n';
-  if (error) std::cerr << *error << '\n';
+  for (const std::string& message : result.messages) std::cerr << message << '\n';
+  if (result.error) std::cerr << result.error->text << '\n';
 
-  if (!outputFile.empty() && status != kRejected && host.cleared()) {
+  // The report starts with its header, so no lines means the run stopped before the report.
+  if (!outputFile.empty() && status != korvanel::kRejected && !lines.empty()) {
     try {
-      korvanel::SaveReport(outputFile, host.lines());
+      korvanel::SaveReport(outputFile, lines);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
-      status = kFileError;
+      status = korvanel::kFileError;
     }
   }
 
@@ -145,24 +132,25 @@ int main(int argc, char** argv) {
       digests = korvanel::TableDigests(tables);
     } catch (const korvanel::Error& e) {
       std::cerr << e.what() << '\n';
-      return kTableError;
+      return korvanel::kTableError;
     }
   }
-  if (documents.Wanted() && status != kRejected &&
-      !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), host.lines(),
+  if (documents.Wanted() && status != korvanel::kRejected &&
+      !korvanel::WriteDocuments(documents, result, korvanel::TableFileTexts(digests), lines,
                                 argv[0])) {
-    status = kFileError;
+    status = korvanel::kFileError;
   }
 
   bool printed = true;
   if (json) {
-    printed = Print(korvanel::JsonReport(boxTexts, result, host.lines(), error, digests) + "\n");
-  } else if (outputFile.empty() && !documents.Wanted() && status != kRejected) {
-    printed = Print(Lines(host.lines()));
+    printed = korvanel::Print(korvanel::JsonReport(boxTexts, result, lines, std::nullopt, digests) +
+                              "\n");
+  } else if (outputFile.empty() && !documents.Wanted() && status != korvanel::kRejected) {
+    printed = korvanel::Print(Lines(lines));
   }
   if (!printed) {
     korvanel::ReportOutputError(errno);
-    return kFileError;
+    return korvanel::kFileError;
   }
   return status;
 }

@@ -134,8 +134,8 @@ Json ResultJson(const SearchResult& result, SearchObjective objective, std::size
     Json most = Json::object();
     most["check"] = SearchCheckName(check);
     most["failed"] = tally.failed;
-    most["value"] = tally.reached ? JsonNumber(tally.best.value) : Json(nullptr);
-    most["limit"] = tally.reached ? JsonNumber(tally.best.limit) : Json(nullptr);
+    most["value"] = JsonNumberIf(tally.reached, tally.best.value);
+    most["limit"] = JsonNumberIf(tally.reached, tally.best.limit);
     object["mostFailed"] = most;
   } else {
     object["mostFailed"] = nullptr;
@@ -280,7 +280,7 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   app.add_option("--save", saveFile, "write the winner as an input file");
   AddTablesOption(app, tablesFolder);
 
-  if (const std::optional<int> stop = ParseArguments(app, argc, argv, "korvanel-cli search")) {
+  if (const std::optional<int> stop = ParseArguments(app, argc, argv)) {
     return *stop;
   }
 

@@ -1,4 +1,4 @@
-// Running korvanel-cli as a process: arguments and standard input in; streams and status out.
+// Running a program as a process: arguments and standard input in; streams and status out.
 #pragma once
 
 #include <fcntl.h>
@@ -11,9 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -33,7 +31,7 @@ struct RunResult {
 
 struct RunOptions {
   std::optional<std::filesystem::path>
-      program;  // another copy of the program instead of the built one
+      program;  // the program to run instead of the built korvanel-cli
   std::optional<std::filesystem::path> cwd;
   std::optional<std::string> stdinText;   // standard input holds this instead of nothing
   std::optional<rlim_t> fileSizeLimit;    // bytes any one file of the process may reach

@@ -2,11 +2,13 @@
 // and Ctrl+C.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_process.h"
@@ -14,6 +16,7 @@
 #include "recording_host.h"
 #include "records/input_file.h"
 #include "search/design_search.h"
+#include "search/search_request.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -38,9 +41,21 @@ Json ParseJson(const RunResult& run) {
   return json;
 }
 
-// A grid of 315 walls of which some pass.
-const Args kSmallGrid = {"--l1", "0:3000:500",  "--l2", "0:2000:500",
-                         "--t2", "250:450:100", "--t3", "200:600:200"};
+// A grid of 315 walls of which some pass: the ranges of L1, L2, t2 and t3 in the order of
+// kSearchedOptions, and the same as options.
+constexpr std::array<std::string_view, 4> kSmallRanges = {"0:3000:500", "0:2000:500", "250:450:100",
+                                                          "200:600:200"};
+
+Args SmallGridArgs() {
+  Args args;
+  for (std::size_t i = 0; i < kSearchedOptions.size(); ++i) {
+    args.push_back("--" + std::string(kSearchedOptions[i]));
+    args.emplace_back(kSmallRanges[i]);
+  }
+  return args;
+}
+
+const Args kSmallGrid = SmallGridArgs();
 
 Args With(Args args, const Args& more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -94,10 +109,7 @@ TEST(SearchCliTest, JsonHoldsTheCountsTheWinnerAndTheBestList) {
                                             "top", "mostFailed"}));
 
   SearchRequest request = DefaultSearchRequest({{"me_c", "5"}});
-  request.l1 = ParseSearchRange("0:3000:500", "l1");
-  request.l2 = ParseSearchRange("0:2000:500", "l2");
-  request.t2 = ParseSearchRange("250:450:100", "t2");
-  request.t3 = ParseSearchRange("200:600:200", "t3");
+  ParseSearchRanges(request, kSmallRanges);
   request.top = 3;
   const SearchResult expected = RunSearch(request, ShippedTables());
   EXPECT_EQ(j["candidates"], 315);
