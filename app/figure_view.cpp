@@ -3,7 +3,6 @@
 
 #include <QPainter>
 
-#include "calc/inputs.h"
 #include "calc/report/number_format.h"
 #include "drawing/build_figure.h"
 #include "print/figure_painter.h"

@@ -31,7 +31,6 @@
 #include "app/wall_picture.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
-#include "calc/inputs.h"
 #include "calc/masked_box.h"
 #include "calc/rankine.h"
 #include "calc/report/number_format.h"
