@@ -36,8 +36,7 @@ QStringList FigureView::LengthTexts() const {
     const InputBox& box = *BoxOfOption(option);
     const std::string_view text = TextOrStart(texts_, box);
     texts << QStringLiteral("%1 = %2 mm")
-                 .arg(QString::fromUtf8(box.symbol.data(),
-                                        static_cast<qsizetype>(box.symbol.size())),
+                 .arg(QString::fromUtf8(box.symbol),
                       QString::fromStdString(Shortest(ReadValue(text, box.defaultValue))));
   }
   return texts;

@@ -255,12 +255,12 @@ void TForm1::CreatePanel() {
 
 void TForm1::CreateInputBoxes() {
   for (const BoxEntry& entry : kBoxes) {
-    auto* box = new MaskEdit(BoxNamed(entry.name)->editMask, entry.onPanel ? panel1_ : clientArea_);
+    const InputBox& input = *BoxNamed(entry.name);
+    auto* box = new MaskEdit(input.editMask, entry.onPanel ? panel1_ : clientArea_);
     box->setObjectName(entry.name);
     box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
-    const std::string_view startText = StartText(entry.name);
-    box->setText(QString::fromUtf8(startText.data(), static_cast<qsizetype>(startText.size())));
+    box->setText(QString::fromUtf8(input.startText));
     if (*entry.hint != '\0') SetHint(box, QString::fromUtf8(entry.hint), entry.showTooltip);
     connect(box, &QLineEdit::textChanged, this, &TForm1::BoxesChanged);
     box->installEventFilter(this);  // a dropped input file opens instead of typing its name
@@ -462,9 +462,7 @@ void TForm1::ClearReport() {
   reportCleared_ = true;
 }
 
-void TForm1::AddLine(std::string_view text) {
-  pendingLines_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+void TForm1::AddLine(std::string_view text) { pendingLines_ << QString::fromUtf8(text); }
 
 void TForm1::FlushReport() {
   if (pendingLines_.isEmpty()) return;
