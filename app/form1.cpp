@@ -42,6 +42,10 @@ namespace korvanel {
 
 namespace {
 
+// The pixel sizes of the inputs' labels and boxes.
+constexpr int kLabelFontPixels = 16;
+constexpr int kBoxFontPixels = 16;
+
 struct LabelEntry {
   const char* name;
   QRect geometry;
