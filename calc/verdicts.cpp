@@ -27,8 +27,8 @@ bool InScope(const VerdictField& field, VerdictScope scope) {
 
 }  // namespace
 
-const std::array<VerdictField, 8>& VerdictFields() {
-  static const std::array<VerdictField, 8> fields = {{
+const std::array<VerdictField, kVerdictCount>& VerdictFields() {
+  static const std::array<VerdictField, kVerdictCount> fields = {{
       {"sliding", &Verdicts::sliding, false, false},
       {"overturning", &Verdicts::overturning, false, false},
       {"bearing", &Verdicts::bearing, false, true},
