@@ -421,7 +421,7 @@ class FigureBuilder {
       label.sample = request.sample;
       label.samplePart = request.samplePart;
       const Box wanted = layout.Wanted(request.anchor, request.side, width, boxHeight);
-      label.box = layout.Place(request.anchor, request.side, width, boxHeight);
+      label.box = layout.Place(wanted, request.side);
       // A text moved away from its place gets a line back to what it names.
       const long double movedX =
           (label.box.left + label.box.right - wanted.left - wanted.right) / 2;
