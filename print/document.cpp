@@ -50,6 +50,12 @@ const QColor kNgColour(0xC0, 0x00, 0x00);
 const QColor kRuleColour(0x80, 0x80, 0x80);
 const QColor kHeadColour(0xEC, 0xEC, 0xEC);
 
+// The page the document is laid out on: A4 upright, its margins drawn by the document itself.
+QPageLayout A4Page() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0.0, 0.0, 0.0, 0.0));
+}
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Box-drawing characters or a run of blanks mean a line whose columns matter.
@@ -118,6 +124,13 @@ class DocumentPainter {
   qreal Mm(qreal mm) const { return mm * unit_; }
   QRectF MmRect(qreal x, qreal y, qreal width, qreal height) const {
     return QRectF(Mm(x), Mm(y), Mm(width), Mm(height));
+  }
+
+  // The pen of the header and footer rules, the tables' cells and the figure's frame.
+  QPen RulePen() const {
+    QPen pen(kRuleColour);
+    pen.setWidthF(Mm(0.2));
+    return pen;
   }
 
   QFont Sized(QFont font, qreal points) const {
@@ -210,9 +223,7 @@ class DocumentPainter {
       Fitted(MmRect(kLeft + 40.0, kHeaderBaseline - 5.0, kTextWidth - 40.0, 6.0),
              names.join(QStringLiteral("　")), font, Qt::AlignRight | Qt::AlignBottom, kRuleColour);
     }
-    QPen rule(kRuleColour);
-    rule.setWidthF(Mm(0.2));
-    p_->setPen(rule);
+    p_->setPen(RulePen());
     p_->drawLine(QPointF(Mm(kLeft), Mm(kHeaderRule)),
                  QPointF(Mm(kLeft + kTextWidth), Mm(kHeaderRule)));
     p_->drawLine(QPointF(Mm(kLeft), Mm(kFooterRule)),
@@ -226,9 +237,7 @@ class DocumentPainter {
 
   void Cell(const QRectF& box, const QString& text, int align, const QColor& colour = Qt::black,
             bool head = false) {
-    QPen pen(kRuleColour);
-    pen.setWidthF(Mm(0.2));
-    p_->setPen(pen);
+    p_->setPen(RulePen());
     p_->setBrush(head ? QBrush(kHeadColour) : QBrush(Qt::NoBrush));
     p_->drawRect(box);
     p_->setBrush(Qt::NoBrush);
@@ -311,9 +320,7 @@ class DocumentPainter {
       const qreal inner = kTextWidth - 4.0;
       const qreal height = std::min(tablesTop - 4.0 - y, FigureHeightFor(figure_, inner) + 4.0);
       const QRectF area = MmRect(kLeft, y, kTextWidth, height);
-      QPen frame(kRuleColour);
-      frame.setWidthF(Mm(0.2));
-      p_->setPen(frame);
+      p_->setPen(RulePen());
       p_->drawRect(area);
       PaintFigure(*p_, figure_, area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
       y += height;
@@ -382,8 +389,7 @@ QByteArray PdfBytes(const ReportDocument& document) {
   QString printed;
   {
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0.0, 0.0, 0.0, 0.0)));
+    writer.setPageLayout(A4Page());
     writer.setResolution(1200);
     writer.setTitle(Text(kDocumentTitle));
     writer.setCreator(QStringLiteral("Korvanel"));
@@ -403,8 +409,7 @@ void WritePdf(const std::filesystem::path& path, const ReportDocument& document)
 }
 
 void SetUpPrinter(QPrinter& printer) {
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.0, 0.0, 0.0, 0.0)));
+  printer.setPageLayout(A4Page());
   printer.setFullPage(true);
   printer.setDocName(Text(kDocumentTitle));
 }
