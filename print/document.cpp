@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
 
 #include "calc/report/report_file.h"
 #include "calc/report/report_writer.h"
@@ -152,14 +153,20 @@ class DocumentPainter {
 
   // The report's rows, their font and their pages.
   void LayOutReport() {
-    QStringList lines;
-    for (const std::string& line : document_.lines) lines << Text(line);
     reportFont_ = Sized(FixedPitchFont(), kReportPoints);
+    const QFontMetricsF unscaled(reportFont_, &device_);
+    struct Line {
+      QString text;
+      bool diagram;
+    };
+    std::vector<Line> lines;
+    lines.reserve(document_.lines.size());
     qreal widest = 0.0;
-    for (const QString& line : lines) {
-      if (!MayWrap(line)) {
-        widest = std::max(widest, QFontMetricsF(reportFont_, &device_).horizontalAdvance(line));
-      }
+    for (const std::string& text : document_.lines) {
+      QString line = Text(text);
+      const bool diagram = !MayWrap(line);
+      if (diagram) widest = std::max(widest, unscaled.horizontalAdvance(line));
+      lines.push_back({std::move(line), diagram});
     }
     if (widest > Mm(kTextWidth)) {
       reportFont_.setPointSizeF(kReportPoints * Mm(kTextWidth) / widest * 0.99);
@@ -173,8 +180,7 @@ class DocumentPainter {
     const int perPage = std::max(1, static_cast<int>(Mm(kBodyBottom - kBodyTop) / pitch_));
     std::vector<std::vector<Row>> blocks;
     bool inDiagram = false;
-    for (const QString& line : lines) {
-      const bool diagram = !MayWrap(line);
+    for (const auto& [line, diagram] : lines) {
       if (diagram && inDiagram && blocks.back().size() < static_cast<std::size_t>(perPage)) {
         blocks.back().push_back({line});
         continue;
