@@ -21,11 +21,8 @@ std::vector<std::filesystem::path> ProgramTableFolders();
 /// The program's version, as the build gives it ("1.0").
 QString ProgramVersion();
 
-/// The pixel sizes of the window's own texts: its small captions, and the labels and boxes of
-/// the inputs.
+/// The pixel size of the windows' own small texts: captions, the memo, menus, the design search.
 inline constexpr int kWindowFontPixels = 12;
-inline constexpr int kLabelFontPixels = 16;
-inline constexpr int kBoxFontPixels = 16;
 
 /// The proportional or fixed-pitch Japanese face of the windows; the second name is the one found
 /// on the systems the program is built on.

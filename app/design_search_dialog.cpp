@@ -21,7 +21,6 @@
 #include <optional>
 
 #include "app/application.h"
-#include "calc/inputs.h"
 
 namespace korvanel {
 

@@ -2,8 +2,9 @@
 #include "app/figure_view.h"
 
 #include <QPainter>
+#include <cstddef>
+#include <span>
 
-#include "calc/inputs.h"
 #include "calc/report/number_format.h"
 #include "drawing/build_figure.h"
 #include "print/figure_painter.h"
@@ -12,8 +13,8 @@ namespace korvanel {
 
 namespace {
 
-// The boxes of the wall's lengths, in the order of its picture.
-const char* const kLengthBoxes[] = {"me_hd", "me_l1", "me_l2", "me_l3", "me_t1", "me_t2", "me_t3"};
+// The wall's lengths lead the options, in the order of its picture.
+constexpr std::size_t kLengthCount = 7;
 
 }  // namespace
 
@@ -31,12 +32,11 @@ void FigureView::ShowRun(const BoxTexts& texts, const CalcResult& result) {
 
 QStringList FigureView::LengthTexts() const {
   QStringList texts;
-  for (const char* boxName : kLengthBoxes) {
-    const InputBox& box = *BoxNamed(boxName);
+  for (const char* option : std::span(kOptionOrder).first<kLengthCount>()) {
+    const InputBox& box = *BoxOfOption(option);
     const std::string_view text = TextOrStart(texts_, box);
     texts << QStringLiteral("%1 = %2 mm")
-                 .arg(QString::fromUtf8(box.symbol.data(),
-                                        static_cast<qsizetype>(box.symbol.size())),
+                 .arg(QString::fromUtf8(box.symbol),
                       QString::fromStdString(Shortest(ReadValue(text, box.defaultValue))));
   }
   return texts;

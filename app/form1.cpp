@@ -31,7 +31,6 @@
 #include "app/wall_picture.h"
 #include "calc/calculate.h"
 #include "calc/errors.h"
-#include "calc/inputs.h"
 #include "calc/masked_box.h"
 #include "calc/rankine.h"
 #include "calc/report/number_format.h"
@@ -42,6 +41,10 @@
 namespace korvanel {
 
 namespace {
+
+// The pixel sizes of the inputs' labels and boxes.
+constexpr int kLabelFontPixels = 16;
+constexpr int kBoxFontPixels = 16;
 
 struct LabelEntry {
   const char* name;
@@ -256,12 +259,12 @@ void TForm1::CreatePanel() {
 
 void TForm1::CreateInputBoxes() {
   for (const BoxEntry& entry : kBoxes) {
-    auto* box = new MaskEdit(BoxNamed(entry.name)->editMask, entry.onPanel ? panel1_ : clientArea_);
+    const InputBox& input = *BoxNamed(entry.name);
+    auto* box = new MaskEdit(input.editMask, entry.onPanel ? panel1_ : clientArea_);
     box->setObjectName(entry.name);
     box->setGeometry(entry.geometry);
     box->setFont(JapaneseFont(true, kBoxFontPixels));
-    const std::string_view startText = StartText(entry.name);
-    box->setText(QString::fromUtf8(startText.data(), static_cast<qsizetype>(startText.size())));
+    box->setText(QString::fromUtf8(input.startText));
     if (*entry.hint != '\0') SetHint(box, QString::fromUtf8(entry.hint), entry.showTooltip);
     connect(box, &QLineEdit::textChanged, this, &TForm1::BoxesChanged);
     box->installEventFilter(this);  // a dropped input file opens instead of typing its name
@@ -463,9 +466,7 @@ void TForm1::ClearReport() {
   reportCleared_ = true;
 }
 
-void TForm1::AddLine(std::string_view text) {
-  pendingLines_ << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+void TForm1::AddLine(std::string_view text) { pendingLines_ << QString::fromUtf8(text); }
 
 void TForm1::FlushReport() {
   if (pendingLines_.isEmpty()) return;

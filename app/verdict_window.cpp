@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
-#include <type_traits>
 
 #include "app/application.h"
 #include "app/figure_view.h"
@@ -28,7 +27,7 @@ struct VerdictRowText {
   int limitDecimals;
 };
 
-constexpr std::array<VerdictRowText, 8> kRowTexts = {{
+constexpr std::array<VerdictRowText, kVerdictCount> kRowTexts = {{
     {"滑動の安全率 Fs", 3, 1},
     {"転倒の安全率 Fs", 3, 1},
     {"接地圧 σ（kN/㎡）", 2, 2},
@@ -44,8 +43,6 @@ int RowOf(std::size_t field) {
   return static_cast<int>(field) + (VerdictFields()[field].supplementary ? 1 : 0);
 }
 
-static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(VerdictFields())>> ==
-              kRowTexts.size());
 constexpr int kRowCount = static_cast<int>(kRowTexts.size()) + 1;
 
 // The row of the heading: the first that is no check of the report's.
@@ -136,8 +133,9 @@ QTableWidget* CreateTable(QWidget* parent) {
   columns->resizeSection(3, widest({"部位なし", "未計算", "判定"}));
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
-  table->setSpan(BeyondHeadingRow(), 0, 1, 4);
-  QTableWidgetItem* heading = Cell(*table, BeyondHeadingRow(), 0);
+  const int headingRow = BeyondHeadingRow();
+  table->setSpan(headingRow, 0, 1, 4);
+  QTableWidgetItem* heading = Cell(*table, headingRow, 0);
   heading->setText("計算書外の検討（参考）");
   heading->setForeground(QColor(0x40, 0x40, 0x40));
   heading->setBackground(QColor(0xee, 0xee, 0xee));

@@ -27,8 +27,8 @@ bool InScope(const VerdictField& field, VerdictScope scope) {
 
 }  // namespace
 
-const std::array<VerdictField, 8>& VerdictFields() {
-  static const std::array<VerdictField, 8> fields = {{
+const std::array<VerdictField, kVerdictCount>& VerdictFields() {
+  static const std::array<VerdictField, kVerdictCount> fields = {{
       {.name = "sliding", .member = &Verdicts::sliding, .supplementary = false, .atMost = false},
       {.name = "overturning",
        .member = &Verdicts::overturning,

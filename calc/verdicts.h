@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "calc/members/pitch_table.h"
@@ -42,9 +43,12 @@ struct VerdictField {
   bool atMost;         ///< the value must stay at most its limit (a pressure, an eccentricity)
 };
 
+/// How many verdicts a run has.
+inline constexpr std::size_t kVerdictCount = 8;
+
 /// The eight verdicts in their order: sliding, overturning, bearing, stem, heel, toe,
 /// eccentricity, bearingUnclamped.
-const std::array<VerdictField, 8>& VerdictFields();
+const std::array<VerdictField, kVerdictCount>& VerdictFields();
 
 /// The verdicts of a run.
 Verdicts JudgeVerdicts(const CalcResult& result, VerdictScope scope = VerdictScope::Everything);

@@ -421,7 +421,7 @@ class FigureBuilder {
       label.sample = request.sample;
       label.samplePart = request.samplePart;
       const Box wanted = layout.Wanted(request.anchor, request.side, width, boxHeight);
-      label.box = layout.Place(request.anchor, request.side, width, boxHeight);
+      label.box = layout.Place(wanted, request.side);
       // A text moved away from its place gets a line back to what it names.
       const long double movedX =
           (label.box.left + label.box.right - wanted.left - wanted.right) / 2;
@@ -449,14 +449,11 @@ class FigureBuilder {
   }
 
   void Bounds() {
-    std::optional<Box> bounds;
-    auto add = [&](const Point& p) {
-      if (bounds) {
-        bounds->Extend(p);
-      } else {
-        bounds = Box{p.x, p.y, p.x, p.y};
-      }
-    };
+    // The slab is always drawn first, so the bounds start from it.
+    const std::vector<Point>& slab = figure_.polygons.front().points;
+    Box& b = figure_.bounds;
+    b = Box::Bounding(slab.begin(), slab.end());
+    const auto add = [&b](const Point& p) { b.Extend(p); };
     for (const Polygon& polygon : figure_.polygons)
       std::for_each(polygon.points.begin(), polygon.points.end(), add);
     for (const Polyline& line : figure_.lines)
@@ -464,12 +461,7 @@ class FigureBuilder {
     for (const Dimension& d : figure_.dimensions) {
       for (const Point& p : {d.from, d.to, d.fromObject, d.toObject}) add(p);
     }
-    for (const Label& label : figure_.labels) {
-      add({label.box.left, label.box.bottom});
-      add({label.box.right, label.box.top});
-    }
-    Box& b = figure_.bounds;
-    b = bounds.value_or(Box{});
+    for (const Label& label : figure_.labels) b.Extend(label.box);
     const long double margin = th_ * 0.5L;
     b.left -= margin;
     b.bottom -= margin;

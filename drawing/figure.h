@@ -34,6 +34,11 @@ struct Box {
     bottom = std::min(bottom, p.y);
     top = std::max(top, p.y);
   }
+  /// Grows the box to hold `other`.
+  void Extend(const Box& other) {
+    Extend(Point{other.left, other.bottom});
+    Extend(Point{other.right, other.top});
+  }
 
   long double Width() const { return right - left; }
   long double Height() const { return top - bottom; }

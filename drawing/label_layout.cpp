@@ -85,8 +85,7 @@ bool LabelLayout::Free(const Box& box) const {
          std::none_of(obstacles_.begin(), obstacles_.end(), hits);
 }
 
-Box LabelLayout::Place(Point at, Side side, long double width, long double boxHeight) {
-  const Box wanted = Wanted(at, side, width, boxHeight);
+Box LabelLayout::Place(const Box& wanted, Side side) {
   // The wanted place costs nothing and every move costs more, so it is tried first on its own.
   if (Free(wanted)) {
     placed_.push_back(wanted);

@@ -28,9 +28,9 @@ class LabelLayout {
   /// Something a text should not cover: a part of the drawing, a dimension line.
   void AddObstacle(const Box& box) { obstacles_.push_back(box); }
 
-  /// The box of a `width` × `boxHeight` text standing on `side` of `at`, moved as little as
-  /// it takes to be free; it counts as placed from then on.
-  Box Place(Point at, Side side, long double width, long double boxHeight);
+  /// The `wanted` box of a text standing on `side` of what it names, moved as little as it
+  /// takes to be free; it counts as placed from then on.
+  Box Place(const Box& wanted, Side side);
 
   /// The box a text would have at its wanted place, before any move.
   Box Wanted(Point at, Side side, long double width, long double boxHeight) const;

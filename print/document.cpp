@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
 
 #include "calc/report/report_file.h"
 #include "calc/report/report_writer.h"
@@ -49,6 +50,12 @@ constexpr qreal kColumns[] = {68.0, 40.0, 47.0, 20.0};
 const QColor kNgColour(0xC0, 0x00, 0x00);
 const QColor kRuleColour(0x80, 0x80, 0x80);
 const QColor kHeadColour(0xEC, 0xEC, 0xEC);
+
+// The page the document is laid out on: A4 upright, its margins drawn by the document itself.
+QPageLayout A4Page() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0.0, 0.0, 0.0, 0.0));
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -120,6 +127,13 @@ class DocumentPainter {
     return QRectF(Mm(x), Mm(y), Mm(width), Mm(height));
   }
 
+  // The pen of the header and footer rules, the tables' cells and the figure's frame.
+  QPen RulePen() const {
+    QPen pen(kRuleColour);
+    pen.setWidthF(Mm(0.2));
+    return pen;
+  }
+
   QFont Sized(QFont font, qreal points) const {
     font.setPointSizeF(points);
     return font;
@@ -139,14 +153,20 @@ class DocumentPainter {
 
   // The report's rows, their font and their pages.
   void LayOutReport() {
-    QStringList lines;
-    for (const std::string& line : document_.lines) lines << Text(line);
     reportFont_ = Sized(FixedPitchFont(), kReportPoints);
+    const QFontMetricsF unscaled(reportFont_, &device_);
+    struct Line {
+      QString text;
+      bool diagram;
+    };
+    std::vector<Line> lines;
+    lines.reserve(document_.lines.size());
     qreal widest = 0.0;
-    for (const QString& line : lines) {
-      if (!MayWrap(line)) {
-        widest = std::max(widest, QFontMetricsF(reportFont_, &device_).horizontalAdvance(line));
-      }
+    for (const std::string& text : document_.lines) {
+      QString line = Text(text);
+      const bool diagram = !MayWrap(line);
+      if (diagram) widest = std::max(widest, unscaled.horizontalAdvance(line));
+      lines.push_back({std::move(line), diagram});
     }
     if (widest > Mm(kTextWidth)) {
       reportFont_.setPointSizeF(kReportPoints * Mm(kTextWidth) / widest * 0.99);
@@ -160,8 +180,7 @@ class DocumentPainter {
     const int perPage = std::max(1, static_cast<int>(Mm(kBodyBottom - kBodyTop) / pitch_));
     std::vector<std::vector<Row>> blocks;
     bool inDiagram = false;
-    for (const QString& line : lines) {
-      const bool diagram = !MayWrap(line);
+    for (const auto& [line, diagram] : lines) {
       if (diagram && inDiagram && blocks.back().size() < static_cast<std::size_t>(perPage)) {
         blocks.back().push_back({line});
         continue;
@@ -210,9 +229,7 @@ class DocumentPainter {
       Fitted(MmRect(kLeft + 40.0, kHeaderBaseline - 5.0, kTextWidth - 40.0, 6.0),
              names.join(QStringLiteral("　")), font, Qt::AlignRight | Qt::AlignBottom, kRuleColour);
     }
-    QPen rule(kRuleColour);
-    rule.setWidthF(Mm(0.2));
-    p_->setPen(rule);
+    p_->setPen(RulePen());
     p_->drawLine(QPointF(Mm(kLeft), Mm(kHeaderRule)),
                  QPointF(Mm(kLeft + kTextWidth), Mm(kHeaderRule)));
     p_->drawLine(QPointF(Mm(kLeft), Mm(kFooterRule)),
@@ -226,9 +243,7 @@ class DocumentPainter {
 
   void Cell(const QRectF& box, const QString& text, int align, const QColor& colour = Qt::black,
             bool head = false) {
-    QPen pen(kRuleColour);
-    pen.setWidthF(Mm(0.2));
-    p_->setPen(pen);
+    p_->setPen(RulePen());
     p_->setBrush(head ? QBrush(kHeadColour) : QBrush(Qt::NoBrush));
     p_->drawRect(box);
     p_->setBrush(Qt::NoBrush);
@@ -311,9 +326,7 @@ class DocumentPainter {
       const qreal inner = kTextWidth - 4.0;
       const qreal height = std::min(tablesTop - 4.0 - y, FigureHeightFor(figure_, inner) + 4.0);
       const QRectF area = MmRect(kLeft, y, kTextWidth, height);
-      QPen frame(kRuleColour);
-      frame.setWidthF(Mm(0.2));
-      p_->setPen(frame);
+      p_->setPen(RulePen());
       p_->drawRect(area);
       PaintFigure(*p_, figure_, area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
       y += height;
@@ -382,8 +395,7 @@ QByteArray PdfBytes(const ReportDocument& document) {
   QString printed;
   {
     QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0.0, 0.0, 0.0, 0.0)));
+    writer.setPageLayout(A4Page());
     writer.setResolution(1200);
     writer.setTitle(Text(kDocumentTitle));
     writer.setCreator(QStringLiteral("Korvanel"));
@@ -403,8 +415,7 @@ void WritePdf(const std::filesystem::path& path, const ReportDocument& document)
 }
 
 void SetUpPrinter(QPrinter& printer) {
-  printer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0.0, 0.0, 0.0, 0.0)));
+  printer.setPageLayout(A4Page());
   printer.setFullPage(true);
   printer.setDocName(Text(kDocumentTitle));
 }

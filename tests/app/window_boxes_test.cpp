@@ -92,8 +92,7 @@ void WindowBoxesTest::typing() {
   QFETCH(QString, shown);
   QFETCH(QString, reported);
   Window w;
-  w.form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+  QVERIFY(w.ShowActive());
   w.Type(box.toUtf8().constData(), keys, start);
   QCOMPARE(w.Box(box.toUtf8().constData())->displayText(), shown);
   QCOMPARE(QString::fromStdString(w.Box(box.toUtf8().constData())->ReportedText()), reported);

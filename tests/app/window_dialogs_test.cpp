@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/form1.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -142,10 +143,7 @@ void WindowDialogsTest::saveAddsTheSuffix() {
 void WindowDialogsTest::saveAsksBeforeOverwriting() {
   QTemporaryDir folder;
   const QString path = folder.filePath("report.txt");
-  QFile existing(path);
-  QVERIFY(existing.open(QIODevice::WriteOnly));
-  QVERIFY(existing.write("old") == 3);
-  existing.close();
+  korvanel::test::WriteFile(path, "old");
   korvanel::QtDialogs dialogs;
   korvanel::TForm1 form(korvanel::ProgramTableFolders(), dialogs);
 

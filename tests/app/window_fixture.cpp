@@ -1,4 +1,4 @@
-// Recorded dialogs, typing into the window, and the core's own run to compare with.
+// Recorded dialogs, the window shown and typed into, files read and written, and the core's run.
 #include "window_fixture.h"
 
 #include <QAction>

@@ -252,8 +252,7 @@ void WindowLayoutTest::tabOrder() {
   QCOMPARE(order, expected);
 
   // In the memo the Tab key types a tab instead of moving on.
-  w.form->show();
-  QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+  QVERIFY(w.ShowActive());
   w.Memo()->setFocus();
   QTest::keyClick(w.Memo(), Qt::Key_Tab);
   QCOMPARE(w.Memo()->toPlainText(), "\t");

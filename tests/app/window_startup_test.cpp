@@ -7,23 +7,20 @@
 
 #include "window_fixture.h"
 
+using korvanel::test::FileBytes;
 using korvanel::test::ShownBox;
 using korvanel::test::TablesFolder;
 using korvanel::test::Window;
+using korvanel::test::WriteFile;
 
 namespace {
 
 enum class TableFile { Good, Missing, Folder, Short, BadNumber };
 
-QByteArray Contents(const char* name) {
-  QFile file(QDir(QString::fromStdString(TablesFolder().string())).filePath(name));
-  if (!file.open(QIODevice::ReadOnly)) qFatal("no %s beside the test", name);
-  return file.readAll();
-}
-
 void Lay(const QTemporaryDir& folder, const char* name, TableFile kind) {
   const QString path = folder.filePath(name);
-  QByteArray bytes = Contents(name);
+  QByteArray bytes =
+      FileBytes(QDir(QString::fromStdString(TablesFolder().string())).filePath(name));
   switch (kind) {
     case TableFile::Missing:
       return;
@@ -39,8 +36,7 @@ void Lay(const QTemporaryDir& folder, const char* name, TableFile kind) {
     case TableFile::Good:
       break;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot lay");
+  WriteFile(path, bytes);
 }
 
 }  // namespace

@@ -386,15 +386,17 @@ TEST(LabelLayoutTest, EachBoxAvoidsThoseBeforeItAndTheObstacles) {
   LabelLayout layout(1.0L);
   layout.AddObstacle({0.0L, 0.0L, 10.0L, 1.0L});
   // Wanted above the obstacle: it stays where it wants.
-  const Box first = layout.Place({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L);
+  const Box first = layout.Place(layout.Wanted({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L), Side::Above);
   EXPECT_EQ(first.bottom, 1.3L);
   EXPECT_EQ(first.left, 3.0L);
   // The same place again: moved, and still above rather than into the obstacle.
-  const Box second = layout.Place({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L);
+  const Box second =
+      layout.Place(layout.Wanted({5.0L, 1.0L}, Side::Above, 4.0L, 1.3L), Side::Above);
   EXPECT_FALSE(second.Overlaps(first));
   EXPECT_GE(second.bottom, 1.0L);
   // Wanted inside the obstacle: pushed out of it.
-  const Box third = layout.Place({5.0L, 0.5L}, Side::Centre, 2.0L, 1.3L);
+  const Box third =
+      layout.Place(layout.Wanted({5.0L, 0.5L}, Side::Centre, 2.0L, 1.3L), Side::Centre);
   EXPECT_FALSE(third.Overlaps({0.0L, 0.0L, 10.0L, 1.0L}));
   EXPECT_FALSE(third.Overlaps(first));
   EXPECT_FALSE(third.Overlaps(second));

@@ -88,14 +88,13 @@ const QByteArray kCmap =
 void DocumentTest::sharedGlyphs_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("expected");
-  const QByteArray& cmap = kCmap;
-  QByteArray renamed = cmap;
+  QByteArray renamed = kCmap;
   // Destinations only: the glyph numbers <00B7> and a range's start value stay.
   renamed.replace("<00B7> <00B7>\n<0003> <00B7>", "<00B7> <FF65>\n<0003> <FF65>");
   renamed.replace("[<0041> <00B7>]", "[<0041> <FF65>]");
   QTest::newRow("the document uses U+FF65") << QStringLiteral("kN･m") << renamed;
-  QTest::newRow("the document uses both") << QStringLiteral("kN･m a·b") << cmap;
-  QTest::newRow("the document uses neither") << QStringLiteral("kN・m") << cmap;
+  QTest::newRow("the document uses both") << QStringLiteral("kN･m a·b") << kCmap;
+  QTest::newRow("the document uses neither") << QStringLiteral("kN・m") << kCmap;
 }
 
 void DocumentTest::sharedGlyphs() {
