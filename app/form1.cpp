@@ -831,7 +831,7 @@ std::optional<ReportDocument> TForm1::LastRunDocument() {
     // A table file removed since the start: the document then names no digests.
   }
   if (document.evaluation.cases) {
-    document.cases = CaseSectionOf(document.evaluation, cases->loads, *cases->standard,
+    document.cases = CaseSectionOf(cases->loads, *cases->standard,
                                    NamedFileOf(*file), tables_->bars);
   }
   return document;
