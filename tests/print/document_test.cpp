@@ -4,6 +4,7 @@
 #include "print/document.h"
 
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -112,6 +113,8 @@ class DocumentTest : public QObject {
   void sharedGlyphs();
   void loadCases_data();
   void loadCases();
+  void printAndExportBreakAlike_data();
+  void printAndExportBreakAlike();
 };
 
 void DocumentTest::diagramLinesAreNeverWrapped() {
@@ -412,6 +415,59 @@ void DocumentTest::loadCases() {
     }
   }
   QCOMPARE(korvanel::ReportPages(document).size(), design.pages.size());
+}
+
+void DocumentTest::printAndExportBreakAlike_data() {
+  QTest::addColumn<bool>("cases");
+  QTest::addColumn<int>("dpi");
+  for (const int dpi : {96, 300, 600, 1200}) {
+    QTest::addRow("the report at %d dpi", dpi) << false << dpi;
+    QTest::addRow("the filed document at %d dpi", dpi) << true << dpi;
+  }
+}
+
+// A printer lays the pages out at its own resolution; its pages break where the export's do.
+void DocumentTest::printAndExportBreakAlike() {
+  QFETCH(bool, cases);
+  QFETCH(int, dpi);
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
+  const korvanel::StandardFile standard =
+      korvanel::LoadStandard("residential", {KORVANEL_DATA_DIR});
+  korvanel::LoadConditions loads;
+  loads.surcharge = 10.0L;
+  loads.seismic = true;
+  const korvanel::CaseRequest request{loads, standard.standard.get(), {}, {}};
+  const korvanel::Evaluation evaluation =
+      korvanel::Evaluate({}, tables, cases ? &request : nullptr);
+  korvanel::ReportDocument document = korvanel::DocumentOf(evaluation, tables.bars);
+  if (cases) {
+    document.cases = korvanel::CaseSectionOf(loads, *standard.standard,
+                                             {"residential.json", standard.sha256}, tables.bars);
+  }
+  const QStringList exported = PdfLines(korvanel::PdfBytes(document));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    korvanel::SetUpPrinter(printer);
+    printer.setResolution(dpi);
+    korvanel::PaintDocument(printer, document);
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QStringList printed = PdfLines(file.readAll());
+  // The pages' footers, in order: the same pages with the same rows on each.
+  const auto footers = [](const QStringList& lines) {
+    QStringList found;
+    static const QRegularExpression footer(QStringLiteral("^[0-9]+/[0-9]+$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (footer.match(lines[i]).hasMatch()) found << lines[i] + "@" + lines.value(i - 1);
+    }
+    return found;
+  };
+  QCOMPARE(footers(printed), footers(exported));
 }
 
 QTEST_MAIN(DocumentTest)
