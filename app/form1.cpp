@@ -767,10 +767,11 @@ void TForm1::OpenLoadConditions() {
   LoadConditionsDialog dialog(this, document_.loads, Compute(CurrentBoxTexts(), *tables_),
                               standards_);
   if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;
-  // The section inputs stand beside the conditions, which that dialog alone does not hold.
+  // The section inputs stand beside the conditions, which that dialog alone does not hold; with
+  // the cases turned off they go too, since they alone would make the cases run.
   LoadTexts texts = dialog.Loads();
   for (const auto& [key, text] : document_.loads) {
-    if (IsSectionKey(key)) texts[key] = text;
+    if (IsSectionKey(key) && !texts.empty()) texts[key] = text;
   }
   document_.loads = std::move(texts);
   BoxesChanged();
