@@ -434,13 +434,22 @@ class DocumentWriter {
     return "≦" + f + "・Ｂ";
   }
 
+    // The allowable bearing as a part of the ultimate one: "ｑｕ／３", "ｑｕ" (road: "Ｑｕ／２").
+  std::string CapacityText(Real factor) const {
+    const char* ultimate = in_.standard.bearing.method == BearingMethod::RoadIv ? "Ｑｕ" : "ｑｕ";
+    const std::string f = FactorText(factor);
+    if (f == "１") return ultimate;
+    if (f.starts_with("１／")) return ultimate + f.substr(std::string("１").size());
+    return f + "・" + ultimate;
+  }
+
   // Each case's safety factors and limits.
   void SafetyTable() {
     const Standard& st = in_.standard;
     const bool reaction = !st.bearing.reactionLimits.empty();
     const ReactionLimits* limits = ReactionLimitsOf(st.bearing, in_.loads.foundationGround);
-    std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "支持力"};
-    if (reaction) heads.push_back("最大反力度");
+        std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "許容支持力"};
+    if (reaction) heads.push_back("反力上限");
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < st.cases.size(); ++i) {
       const StandardCase& entry = st.cases[i];
@@ -448,7 +457,7 @@ class DocumentWriter {
       row.push_back(entry.sliding ? "≧" + F(*entry.sliding, 2) : "―");
       row.push_back(entry.overturning ? "≧" + F(*entry.overturning, 2) : "―");
       row.push_back(entry.eccentricity ? EccentricityLimit(*entry.eccentricity) : "―");
-      row.push_back(entry.bearingFactor ? "×" + FactorText(*entry.bearingFactor) : "―");
+            row.push_back(entry.bearingFactor ? CapacityText(*entry.bearingFactor) : "―");
       if (reaction) {
         const std::optional<Real> limit =
             limits && i < limits->byCase.size() ? limits->byCase[i] : std::nullopt;
@@ -456,7 +465,8 @@ class DocumentWriter {
       }
       rows.push_back(std::move(row));
     }
-    Table(GridLines("ケース", heads, rows, 12));
+        Table(GridLines("ケース", heads, rows, 12));
+    if (reaction) Body("　反力上限は最大地盤反力度の上限値（kN/m2）。");
   }
 
   // Each case's allowables: the steel stress of the required steel and the bond stress of the
