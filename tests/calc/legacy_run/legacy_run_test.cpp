@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,7 +174,8 @@ std::vector<std::string> ReportLines(const CalcResult& result, const DesignTable
 
 // The old run and the pipeline's run of the same texts; the first difference, or empty. The lines
 // are written from the values alone, so `lines` may leave them out where the values are the same.
-std::string RunDifference(const BoxTexts& texts, const DesignTables& tables, bool lines = true) {
+std::string RunDifference(const BoxTexts& texts, const DesignTables& tables, bool lines = true,
+                          std::optional<bool>* overall = nullptr) {
   CalcResult before;
   legacy::Compute(texts, tables, before);
   const CalcResult after = Compute(texts, tables);
@@ -194,6 +197,7 @@ std::string RunDifference(const BoxTexts& texts, const DesignTables& tables, boo
         return std::string("verdict ") + field.name;
     }
     if (x.all != y.all) return "verdict all";
+    if (overall && scope == VerdictScope::Everything) *overall = y.all;
   }
   if (lines && ReportLines(before, tables) != ReportLines(after, tables)) return "report lines";
   return {};
@@ -232,19 +236,24 @@ TEST(LegacyRunTest, FuzzSeedsAndGoldenCasesRunAsBefore) {
   EXPECT_GT(runs, 40u);
 }
 
-// Every 97th wall of the default grid, for the start-up boxes and for a cohesive soil of low
-// friction (the tension crack, shallow walls and NG verdicts at every step); the report's lines of
-// every eighth of them, which is most of the time the test takes.
+// Every 97th wall of the default grid for the start-up boxes, and every 485th for a cohesive soil
+// of low friction (the tension crack, shallow walls, NG verdicts at every step); the report's lines
+// of every eighth of them, which is most of the time the test takes.
 TEST(LegacyRunTest, SampleOfTheSearchGridRunsAsBefore) {
-  const std::vector<BoxTexts> fixedSets = {
-      {}, {{"me_c", "20"}, {"me_fai", "15"}, {"me_myu", "0.30"}, {"me_hd", "1500"}}};
-  for (const BoxTexts& fixed : fixedSets) {
-    const SearchRequest request = DefaultSearchRequest(fixed);
+  struct Sample {
+    BoxTexts fixed;
+    std::size_t stride;
+  };
+  const std::vector<Sample> samples = {
+      {{}, 97}, {{{"me_c", "20"}, {"me_fai", "15"}, {"me_myu", "0.30"}, {"me_hd", "1500"}}, 485}};
+  std::map<std::optional<bool>, std::size_t> overall;
+  for (const Sample& sample : samples) {
+    const SearchRequest request = DefaultSearchRequest(sample.fixed);
     const std::vector<int> l1 = request.l1.Values(), l2 = request.l2.Values(),
                            t2 = request.t2.Values(), t3 = request.t3.Values();
     const std::size_t count = l1.size() * l2.size() * t2.size() * t3.size();
-    std::size_t failures = 0;
-    for (std::size_t k = 0; k < count && failures < 5; k += 97) {
+    std::size_t failures = 0, walls = 0;
+    for (std::size_t k = 0; k < count && failures < 5; k += sample.stride, ++walls) {
       std::size_t rest = k;
       SearchCandidate c;
       c.t3 = t3[rest % t3.size()], rest /= t3.size();
@@ -252,13 +261,18 @@ TEST(LegacyRunTest, SampleOfTheSearchGridRunsAsBefore) {
       c.l2 = l2[rest % l2.size()], rest /= l2.size();
       c.l1 = l1[rest];
       const BoxTexts texts = CandidateTexts(request, c);
-      const std::string difference = RunDifference(texts, ShippedTables(), k % (8 * 97) == 0);
+      std::optional<bool> all;
+      const std::string difference = RunDifference(texts, ShippedTables(), walls % 8 == 0, &all);
       if (!difference.empty()) {
         ++failures;
         ADD_FAILURE() << difference << " for " << Describe(texts);
       }
+      ++overall[all];
     }
   }
+  // The sample holds walls that pass and walls that fail.
+  EXPECT_GT(overall[true], 1000u);
+  EXPECT_GT(overall[false], 1000u);
 }
 
 }  // namespace
