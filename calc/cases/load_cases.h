@@ -9,8 +9,6 @@
 #include "calc/cases/case_result.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/cases/standard.h"
-#include "calc/sections/section_inputs.h"
-#include "calc/tables/design_tables.h"
 
 namespace korvanel {
 
