@@ -6,6 +6,7 @@
 #include "calc/cases/load_cases.h"
 #include "calc/document/design_document.h"
 #include "calc/evaluation/evaluation.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "calc/run/run_steps.h"
 #include "shipped_standard.h"

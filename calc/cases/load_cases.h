@@ -1,4 +1,5 @@
-// The load cases of a standard for one wall: forces, stability, bearing and the members' steel.
+// What the load cases show beside their pipeline (ComputeCases): the texts of a case without a
+// value, the back plane's pressure diagram, the surface load, the overall verdict with the cases.
 #pragma once
 
 #include <optional>
@@ -8,8 +9,6 @@
 #include "calc/cases/case_result.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/cases/standard.h"
-#include "calc/sections/section_inputs.h"
-#include "calc/tables/design_tables.h"
 
 namespace korvanel {
 
@@ -21,25 +20,6 @@ inline constexpr const char* kNoBackfillSolution = "土圧が求まりません�
 inline constexpr const char* kResultantOutside = "合力が底版の外にあります";
 /// The text of a case whose uplift reaches the weight.
 inline constexpr const char* kUplift = "浮き上がります";
-
-/// How far ComputeCases goes.
-enum class CaseStop {
-  Never,  ///< every case, whatever the verdicts
-  /// Only as far as the first NG: the base's checks of every case, the largest kh first, then
-  /// the members in the standard's order. A wall that fails keeps in its cases only the case
-  /// that showed it (up to its first NG check); one that passes keeps every case in full.
-  AtFirstNg,
-};
-
-/// Computes every case of `standard` under `loads` for the wall of `state`, whose boxes passed
-/// their checks (its Df and shape set) and whose load conditions passed FailedLoadChecks. A case
-/// that cannot be computed, or ends in a floating-point fault, carries its message and NG; the
-/// others go on, unless `stop` ends the list at it. Where the standard checks sections, each
-/// member then takes its arrangement over every case, from `sections` (null: every member the
-/// default arrangement, the standard's grades), which passed FailedSectionChecks.
-CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
-                         const Standard& standard, const LoadConditions& loads,
-                         CaseStop stop = CaseStop::Never, const SectionInputs* sections = nullptr);
 
 /// A corner of a case's pressure diagram on the back plane at the depth z below the wall top:
 /// the earth pressure just above and just below it (they differ at the water table) and the

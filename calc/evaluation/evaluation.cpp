@@ -2,6 +2,7 @@
 #include "calc/evaluation/evaluation.h"
 
 #include "calc/cases/case_sections.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 
 namespace korvanel {

@@ -3,6 +3,7 @@
 #include "calc/evaluation/first_ng.h"
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/run_steps.h"
 
 namespace korvanel {

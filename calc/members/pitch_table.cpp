@@ -27,20 +27,6 @@ std::string PitchText(const PitchEntry& entry) {
   return FormatFixed(entry.cm, 0, 0);
 }
 
-void ComputePitchTable(CalcState& s, const BarTable& bars) {
-  s.pitchRows = 0;
-  for (std::size_t i = 0; i < bars.atcm.size(); ++i) {
-    const std::array<Real, 2>& bar = bars.atcm[i];
-    PitchRow& row = s.pitches[i];
-    row.stem = MemberPitch(kStemMember, s.atStem, 0.0L, bar);
-    row.heel.reset();
-    row.toe.reset();
-    if (s.heel) row.heel = MemberPitch(kSlabMember, s.heel->at, s.heel->psi, bar);
-    if (s.toe) row.toe = MemberPitch(kSlabMember, s.toe->at, s.toe->psi, bar);
-    s.pitchRows = i + 1;
-  }
-}
-
 void WritePitchTable(ReportSink& sink, const CalcState& s, const BarTable& bars) {
   LineWriter out(sink);
   out.Line("           鉄筋ピッチ一覧表");

@@ -13,10 +13,6 @@ namespace korvanel {
 /// The text of an entry: "--", "25" or the pitch in cm.
 std::string PitchText(const PitchEntry& entry);
 
-/// Computes the rows of the table one bar after the other; `state.pitchRows` counts the
-/// rows completed, so a fault leaves the rows before it.
-void ComputePitchTable(CalcState& state, const BarTable& bars);
-
 /// Writes the completed rows of the table and, when all are there, its notes, the last lines
 /// of the report.
 void WritePitchTable(ReportSink& sink, const CalcState& state, const BarTable& bars);

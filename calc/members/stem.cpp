@@ -1,25 +1,9 @@
-// Stem design: moment under the triangular earth pressure and the steel it needs.
+// The lines of section 7 a): moment under the triangular earth pressure and the steel it needs.
 #include "calc/members/stem.h"
 
-#include "calc/base/round.h"
-#include "calc/sections/rc_section.h"
 #include "calc/text/line_writer.h"
 
 namespace korvanel {
-
-void ComputeStem(CalcState& s) {
-  const int dec = s.decimals;
-  const Real sixth = 1.0L / 6.0L;
-  s.ft = kSteelStress;
-  s.hStem = s.h - s.t3;
-  // Moment at the base of a cantilever under a pressure growing from 0 to Ka·γ·h.
-  s.MStem = RoundHalfUp(dec, ((sixth * s.Ka) * s.gamma) * (s.hStem * (s.hStem * s.hStem)));
-  const SectionRounding rounding = SectionRounding::Report(dec);
-  const RcSection section = SectionOf(s.t2, kStemMember.cover, rounding);
-  s.dStem = section.d;
-  s.jStem = section.j;
-  s.atStem = RequiredSteelArea(section, s.MStem, s.ft, kStemMember.sign, rounding);
-}
 
 void WriteStem(ReportSink& sink, const CalcState& s) {
   LineWriter out(sink);

@@ -6,9 +6,6 @@
 
 namespace korvanel {
 
-/// Computes the stem's moment and required steel.
-void ComputeStem(CalcState& state);
-
 /// Writes section 7 a) from the stored values.
 void WriteStem(ReportSink& sink, const CalcState& state);
 

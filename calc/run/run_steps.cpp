@@ -1,9 +1,9 @@
-// The table of the run's steps, from the shape of the wall to the bar pitch table.
+// The table of the run's steps, from the shape of the wall to the bar pitch table, each with the
+// report's methods it takes.
 #include "calc/run/run_steps.h"
 
 #include <array>
 
-#include "calc/base/inputs.h"
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
 #include "calc/members/stem.h"
@@ -11,20 +11,10 @@
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
 #include "calc/stability/sliding.h"
-#include "calc/stability/supplementary.h"
-#include "calc/stability/wall_parts.h"
 
 namespace korvanel {
 
 namespace {
-
-// The shape of the footing and its embedment depth, from the checked inputs.
-void ComputeShape(CalcState& s, const DesignTables&) {
-  s.shape = ClassifyShape(s.L1, s.L2);
-  s.Df = s.L3 + s.t3;
-  // Every use of the section's parts, the report's weight table and the load cases, reads them.
-  s.parts = WallPartsOf(s);
-}
 
 constexpr std::array<JudgedVerdict, 1> kSliding = {{{&Verdicts::sliding, SlidingVerdict}}};
 constexpr std::array<JudgedVerdict, 1> kOverturning = {
@@ -38,58 +28,66 @@ constexpr std::array<JudgedVerdict, 3> kReinforcement = {
 
 constexpr std::array<RunStepDef, 10> kSteps = {{
     {.step = RunStep::Shape,
-     .compute = ComputeShape,
+     .methods = ReportMethodsOf(RunStep::Shape),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteHeader(sink, s); },
      .writesPartly = false,
      .verdicts = {}},
     {.step = RunStep::Loads,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeLoads(s); },
+     .methods = ReportMethodsOf(RunStep::Loads),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteLoads(sink, s); },
      .writesPartly = false,
      .verdicts = {}},
     {.step = RunStep::Sliding,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeSliding(s); },
+     .methods = ReportMethodsOf(RunStep::Sliding),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteSliding(sink, s); },
      .writesPartly = false,
      .verdicts = kSliding},
     {.step = RunStep::Overturning,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeOverturning(s); },
+     .methods = ReportMethodsOf(RunStep::Overturning),
      .write = [](ReportSink& sink, const CalcState& s,
                  const BarTable&) { WriteOverturning(sink, s); },
      .writesPartly = false,
      .verdicts = kOverturning},
     {.step = RunStep::BearingCapacity,
-     .compute = [](CalcState& s, const DesignTables& tables) { ComputeBearing(s, tables.factors); },
+     .methods = ReportMethodsOf(RunStep::BearingCapacity),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteBearing(sink, s); },
      .writesPartly = false,
      .verdicts = {}},
     {.step = RunStep::Bearing,
-     .compute = nullptr,
+     .methods = {},
      .write = [](ReportSink& sink, const CalcState& s,
                  const BarTable&) { WriteBearingVerdict(sink, s); },
      .writesPartly = false,
      .verdicts = kBearing},
     {.step = RunStep::Supplementary,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeSupplementary(s); },
+     .methods = ReportMethodsOf(RunStep::Supplementary),
      .write = nullptr,
      .writesPartly = false,
      .verdicts = kSupplementary},
     {.step = RunStep::Stem,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeStem(s); },
+     .methods = ReportMethodsOf(RunStep::Stem),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteStem(sink, s); },
      .writesPartly = false,
      .verdicts = {}},
     {.step = RunStep::Slab,
-     .compute = [](CalcState& s, const DesignTables&) { ComputeSlab(s); },
+     .methods = ReportMethodsOf(RunStep::Slab),
      .write = [](ReportSink& sink, const CalcState& s, const BarTable&) { WriteSlab(sink, s); },
      .writesPartly = false,
      .verdicts = {}},
     {.step = RunStep::PitchTable,
-     .compute = [](CalcState& s, const DesignTables& tables) { ComputePitchTable(s, tables.bars); },
+     .methods = ReportMethodsOf(RunStep::PitchTable),
      .write = WritePitchTable,
      .writesPartly = true,
      .verdicts = kReinforcement},
 }};
+
+// Every method of the report's pipeline is taken by one step (each step's are contiguous).
+constexpr bool EveryMethodTaken() {
+  std::size_t taken = 0;
+  for (const RunStepDef& step : kSteps) taken += step.methods.size();
+  return taken == kReportMethods.size();
+}
+static_assert(EveryMethodTaken());
 
 }  // namespace
 
@@ -101,7 +99,7 @@ void JudgeStep(const RunStepDef& step, const CalcState& s, Verdicts& verdicts) {
 
 void RunOneStep(const RunStepDef& step, CalcState& s, const DesignTables& tables,
                 Verdicts& verdicts) {
-  if (step.compute) step.compute(s, tables);
+  for (const ReportStep& method : step.methods) method.method(s, tables);
   JudgeStep(step, s, verdicts);
   s.progress = step.step;
 }

@@ -1,11 +1,12 @@
-// The run as one list of steps: what each computes, the report lines it writes and the verdicts
-// it judges, in the order of the run.
+// The run as one list of steps: the report's methods of the pipeline each takes, the report lines
+// it writes and the verdicts it judges, in the order of the run.
 #pragma once
 
 #include <span>
 
 #include "calc/base/calc_state.h"
 #include "calc/base/host.h"
+#include "calc/pipeline/report_methods.h"
 #include "calc/run/verdicts.h"
 #include "calc/tables/design_tables.h"
 
@@ -20,8 +21,9 @@ struct JudgedVerdict {
 /// One step of the run.
 struct RunStepDef {
   RunStep step;
-  /// Computes the step's values from those of the steps before it; null for a step that judges.
-  void (*compute)(CalcState& state, const DesignTables& tables);
+  /// The report's methods that compute the step's values from those of the steps before it, in
+  /// their order; none for a step that judges.
+  std::span<const ReportStep> methods;
   /// Writes the report lines of the step's values; null for a step without lines.
   void (*write)(ReportSink& sink, const CalcState& state, const BarTable& bars);
   /// Whether a fault in the step leaves its lines written as far as it got.

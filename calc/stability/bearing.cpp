@@ -1,51 +1,12 @@
-// Contact pressure σ = ΣW/A ± M/Z and the allowable bearing capacity of a continuous footing.
+// The lines of contact pressure σ = ΣW/A ± M/Z and the allowable bearing capacity of a continuous
+// footing.
 #include "calc/stability/bearing.h"
 
-#include "calc/base/round.h"
 #include "calc/text/line_writer.h"
 
 namespace korvanel {
 
 namespace {
-
-// The base's area A and section modulus Z, which B alone decides.
-void ComputeBaseSection(CalcState& s) {
-  s.A = s.B * 1.0L;
-  s.Z = RoundHalfUp(s.decimals, IntPower(s.B, 2) * 1.0L / 6.0L);
-}
-
-// ΣW/A, M/Z, the design moment M and σ under both edges of the base.
-void ComputeEdgePressures(CalcState& s) {
-  const int dec = s.decimals;
-  s.sumWOverA = RoundHalfUp(dec, s.sumW / s.A);
-  s.MOverZ = RoundHalfUp(dec, (s.Mo + s.Me) / s.Z);
-  s.M = RoundHalfUp(dec, s.Mo + s.Me);
-  // A negative design moment is resisted by the passive pressure behind the wall.
-  if (s.M < 0.0L) {
-    s.M = 0.0L;
-    s.MOverZ = 0.0L;
-  }
-  s.sigmaHigh = RoundHalfUp(dec, s.sumWOverA + s.MOverZ);
-  s.sigmaLow = RoundHalfUp(dec, s.sumWOverA - s.MOverZ);
-}
-
-// The shape factors α, β and the bearing-capacity factors for φ.
-void ComputeBearingFactors(CalcState& s, const BearingFactorTable& factors) {
-  s.alpha = 1.0L;
-  s.beta = 0.5L;
-  s.Nc = LookupNc(factors, s.phi);
-  s.Nr = LookupNr(factors, s.phi);
-  s.Nq = LookupNq(factors, s.phi);
-}
-
-// The allowable bearing capacity qa = 1/3 (α·c·Nc + β·γ1·B·Nr + γ2·Df·Nq), rounded.
-void ComputeAllowableBearing(CalcState& s) {
-  const Real cohesion = s.alpha * s.c * s.Nc;
-  const Real width = s.beta * s.gamma * s.B * s.Nr;
-  const Real depth = s.gamma * s.Df * s.Nq;
-  const Real third = 1.0L / 3.0L;
-  s.qa = RoundHalfUp(s.decimals, (cohesion + width + depth) * third);
-}
 
 void WriteFactorTable(LineWriter& out) {
   static const char* const kLines[] = {
@@ -60,13 +21,6 @@ void WriteFactorTable(LineWriter& out) {
 }
 
 }  // namespace
-
-void ComputeBearing(CalcState& s, const BearingFactorTable& factors) {
-  ComputeBaseSection(s);
-  ComputeEdgePressures(s);
-  ComputeBearingFactors(s, factors);
-  ComputeAllowableBearing(s);
-}
 
 void WriteBearing(ReportSink& sink, const CalcState& s) {
   LineWriter out(sink);

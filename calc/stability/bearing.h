@@ -3,12 +3,8 @@
 
 #include "calc/base/calc_state.h"
 #include "calc/base/host.h"
-#include "calc/tables/design_tables.h"
 
 namespace korvanel {
-
-/// Computes the contact pressure σ and the allowable bearing capacity qa.
-void ComputeBearing(CalcState& state, const BearingFactorTable& factors);
 
 /// The verdict of section 6: σ within qa (a division, so it can fail on its own after the lines
 /// that lead up to it).

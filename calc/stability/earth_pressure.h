@@ -1,17 +1,10 @@
-// Section 3: the active earth pressure and the table of weights and moments.
+// Section 3: the lines of the active earth pressure and the table of weights and moments.
 #pragma once
-
-#include <array>
 
 #include "calc/base/calc_state.h"
 #include "calc/base/host.h"
-#include "calc/base/round.h"
-#include "calc/stability/wall_parts.h"
 
 namespace korvanel {
-
-/// Computes h, pa, Pa, Mo, the weight table and its sums; writes nothing.
-void ComputeLoads(CalcState& state);
 
 /// The section's concrete, m² per metre of wall: the stem's trapezoid over Hd + L3, plus B × t3.
 inline Real ConcreteArea(const CalcState& s) {
@@ -20,8 +13,5 @@ inline Real ConcreteArea(const CalcState& s) {
 
 /// Writes section 3 from the stored values.
 void WriteLoads(ReportSink& sink, const CalcState& state);
-
-/// 45° in radians with the system's degree factor, as the tangent of h uses it.
-inline constexpr long double kFortyFiveDegrees = 45.0L * 0.017453292538888888888L;
 
 }  // namespace korvanel

@@ -1,14 +1,10 @@
-// Sliding (friction against earth pressure) and overturning (moments about the toe edge).
+// The lines of sliding (friction against earth pressure) and overturning (moments about the toe
+// edge).
 #include "calc/stability/sliding.h"
 
-#include "calc/base/round.h"
 #include "calc/text/line_writer.h"
 
 namespace korvanel {
-
-void ComputeSliding(CalcState& s) { s.FSliding = RoundHalfUp(s.decimals, s.mu * s.sumW / s.Pa); }
-
-void ComputeOverturning(CalcState& s) { s.FOverturning = RoundHalfUp(s.decimals, s.Ma / s.Mo); }
 
 void WriteSliding(ReportSink& sink, const CalcState& s) {
   LineWriter out(sink);

@@ -13,12 +13,6 @@ inline constexpr long double kSafetyLimit = 1.5L;
 inline bool SlidingOk(const CalcState& state) { return state.FSliding > kSafetyLimit; }
 inline bool OverturningOk(const CalcState& state) { return state.FOverturning > kSafetyLimit; }
 
-/// The safety factor against sliding, FSliding.
-void ComputeSliding(CalcState& state);
-
-/// The safety factor against overturning, FOverturning.
-void ComputeOverturning(CalcState& state);
-
 /// Writes section 4 from the stored values.
 void WriteSliding(ReportSink& sink, const CalcState& state);
 

@@ -12,10 +12,4 @@ SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me,
   return c;
 }
 
-void ComputeSupplementary(CalcState& s) {
-  s.supplementary.reset();
-  if (!(s.sumW > 0.0L) || !(s.B > 0.0L)) return;  // no resultant to place
-  s.supplementary = ComputeSupplementaryChecks(s.sumW, s.Mo, s.Me, ProportionsOf(s.B));
-}
-
 }  // namespace korvanel

@@ -13,9 +13,6 @@ namespace korvanel {
 SupplementaryChecks ComputeSupplementaryChecks(Real sumW, Real Mo, Real Me,
                                                const BaseProportions& base);
 
-/// Stores the supplementary checks of a run whose bearing check is complete.
-void ComputeSupplementary(CalcState& state);
-
 /// Whether the resultant lies within the middle third (e ≤ B/6).
 inline bool EccentricityOk(const SupplementaryChecks& checks) {
   return checks.e <= checks.middleThird;

@@ -18,6 +18,7 @@
 #include "app/title_dialog.h"
 #include "app/verdict_window.h"
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "drawing/build_figure.h"
 #include "io/input_file.h"

@@ -1,7 +1,14 @@
-// The run's list of steps: in the order of the run, and every verdict judged by exactly one step.
+// The run's list of steps: in the order of the run, every verdict judged by exactly one step, each
+// step taking the report's methods of its own; and a stage range of the pipeline as it runs.
 #include "calc/run/run_steps.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "calc/pipeline/pipeline.h"
 
 namespace korvanel {
 namespace {
@@ -32,6 +39,53 @@ TEST(RunStepsTest, EachVerdictIsJudgedByOneStep) {
     }
     EXPECT_EQ(steps, 1) << field.name;
   }
+}
+
+TEST(RunStepsTest, EachStepTakesTheReportsMethodsOfItsOwn) {
+  std::size_t next = 0;
+  for (const RunStepDef& step : RunSteps()) {
+    for (const ReportStep& method : step.methods) {
+      EXPECT_EQ(&method, &kReportMethods[next]) << static_cast<int>(step.step);
+      EXPECT_EQ(method.runStep, step.step);
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, kReportMethods.size());
+  // The run's step that only judges takes none.
+  EXPECT_TRUE(ReportMethodsOf(RunStep::Bearing).empty());
+  EXPECT_EQ(ReportMethodsOf(RunStep::Loads).size(), 3u);
+}
+
+// A use's steps that record the stages they ran, the analysis stopping after a given stage.
+struct Trace {
+  std::vector<Stage> ran;
+  std::optional<Stage> stopAfter;
+};
+void Record(Trace& trace, const Stage& stage) { trace.ran.push_back(stage); }
+constexpr std::array<PipelineStep<Trace, Stage>, 4> kTraceSteps = {{
+    {Stage::Actions, [](Trace& t, const Stage&) { Record(t, Stage::Actions); }},
+    {Stage::Stability, [](Trace& t, const Stage&) { Record(t, Stage::Stability); }},
+    {Stage::Contact, [](Trace& t, const Stage&) { Record(t, Stage::Contact); }},
+    {Stage::Members, [](Trace& t, const Stage&) { Record(t, Stage::Members); }},
+}};
+
+TEST(PipelineTest, RunsTheStagesInRangeWhileTheAnalysisGoesOn) {
+  const auto goOn = [](const Trace& t) {
+    return !t.stopAfter || t.ran.empty() || t.ran.back() != *t.stopAfter;
+  };
+  Trace all;
+  RunStages(kTraceSteps, all, Stage::Wall, Stage::Wall, Stage::Checks, goOn);
+  EXPECT_EQ(all.ran,
+            (std::vector<Stage>{Stage::Actions, Stage::Stability, Stage::Contact, Stage::Members}));
+  Trace front;
+  RunStages(kTraceSteps, front, Stage::Wall, Stage::Resultants, Stage::Contact, goOn);
+  EXPECT_EQ(front.ran, (std::vector<Stage>{Stage::Stability, Stage::Contact}));
+  Trace stopped{{}, Stage::Stability};
+  RunStages(kTraceSteps, stopped, Stage::Wall, Stage::Actions, Stage::Checks, goOn);
+  EXPECT_EQ(stopped.ran, (std::vector<Stage>{Stage::Actions, Stage::Stability}));
+  EXPECT_TRUE(InStageOrder(kTraceSteps));
+  EXPECT_FALSE(
+      InStageOrder(std::array<PipelineStep<Trace, Stage>, 2>{{kTraceSteps[1], kTraceSteps[0]}}));
 }
 
 }  // namespace

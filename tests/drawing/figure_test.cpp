@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "calc/run/verdict_display.h"
 #include "drawing/build_figure.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "fuzz_check.h"
 #include "io/table_files.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "golden_cases.h"
 #include "io/table_files.h"

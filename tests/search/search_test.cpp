@@ -8,6 +8,7 @@
 
 #include "calc/base/number_parser.h"
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "calc/run/run_steps.h"
 #include "raised.h"

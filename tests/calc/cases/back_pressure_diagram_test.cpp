@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "shipped_standard.h"
 #include "shipped_tables.h"

@@ -11,6 +11,7 @@
 #include "calc/cases/road_iv_bearing.h"
 #include "calc/cases/seismic_earth_pressure.h"
 #include "calc/document/case_document.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "shipped_standard.h"
 #include "shipped_tables.h"

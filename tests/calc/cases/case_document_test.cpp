@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/cases/load_cases.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "io/code_page.h"
 #include "shipped_standard.h"

@@ -11,6 +11,7 @@
 
 #include "calc/base/number_parser.h"
 #include "calc/cases/seismic_earth_pressure.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "shipped_standard.h"
 #include "shipped_tables.h"

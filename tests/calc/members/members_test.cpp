@@ -6,6 +6,7 @@
 #include "calc/members/pitch_table.h"
 #include "calc/members/slab.h"
 #include "calc/members/stem.h"
+#include "calc/pipeline/report_methods.h"
 #include "raised.h"
 #include "recording_host.h"
 
@@ -30,7 +31,7 @@ TEST(StemTest, ThinnestStemRoundsItsHalfUp) {
   s.Ka = 0.4L;
   s.gamma = 17.0L;
   RecordingHost host;
-  ComputeStem(s);
+  ComputeStem(s, ShippedTables());
   WriteStem(host, s);
   EXPECT_EQ(s.dStem.value(), 7.0L);
   EXPECT_EQ(s.jStem.value(), 6.13L);  // 7 × 7 ÷ 8 = 6.125
@@ -60,7 +61,7 @@ CalcState WorkedSlab() {
 
 TEST(SlabTest, WorkedExampleValueByValue) {
   CalcState s = WorkedSlab();
-  ComputeSlab(s);
+  ComputeSlab(s, ShippedTables());
   ASSERT_TRUE(s.heel && s.toe);
   const SlabPart& heel = *s.heel;
   const SlabPart& toe = *s.toe;
@@ -107,7 +108,7 @@ TEST(SlabTest, UniformPressureGivesHalfLengthArms) {
   CalcState s = WorkedSlab();
   s.sigmaHigh = 40.0L;
   s.sigmaLow = 40.0L;
-  ComputeSlab(s);
+  ComputeSlab(s, ShippedTables());
   EXPECT_EQ(s.pD.value(), 40.0L);
   EXPECT_EQ(s.pDPrime.value(), 40.0L);
   EXPECT_EQ(s.heel->armR.value(), s.heel->armW.value());
@@ -141,7 +142,7 @@ TEST(SlabTest, PartsTheWallDoesNotHaveAreNotComputed) {
     if (!c.heel) s.L1 = 0.0L;
     if (!c.toe) s.L2 = 0.0L;
     s.B = (s.L1 + s.t2) + s.L2;
-    ComputeSlab(s);
+    ComputeSlab(s, ShippedTables());
     EXPECT_EQ(s.heel.has_value(), c.heel) << ShapeName(c.shape);
     EXPECT_EQ(s.toe.has_value(), c.toe) << ShapeName(c.shape);
     RecordingHost host;
@@ -152,7 +153,7 @@ TEST(SlabTest, PartsTheWallDoesNotHaveAreNotComputed) {
 
 TEST(SlabDiagramTest, WidePressuresShiftOnlyTheirRow) {
   CalcState s = WorkedSlab();
-  ComputeSlab(s);
+  ComputeSlab(s, ShippedTables());
   s.pA = 123456.78L;
   s.pB = -12.5L;
   RecordingHost host;
@@ -189,7 +190,9 @@ CalcState PitchState(WallShape shape, long double atStem, SlabPart heel, SlabPar
 // The table as the run makes it: the rows, then the lines of the rows completed.
 void PitchTable(RecordingHost& host, CalcState s, const BarTable& bars) {
   try {
-    ComputePitchTable(s, bars);
+    DesignTables tables;
+    tables.bars = bars;
+    ComputePitchTable(s, tables);
   } catch (const FloatError&) {
     WritePitchTable(host, s, bars);
     throw;

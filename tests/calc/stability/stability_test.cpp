@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "calc/base/round.h"
+#include "calc/pipeline/report_methods.h"
 #include "calc/stability/bearing.h"
 #include "calc/stability/earth_pressure.h"
 #include "calc/stability/sliding.h"
+#include "calc/stability/wall_parts.h"
 #include "raised.h"
 #include "recording_host.h"
 
@@ -158,7 +160,10 @@ CalcState ContactState(long double sumW, long double Mo, long double Me) {
 
 // Section 6 as the run makes it: the values, the verdict, then the lines as far as they got.
 void BearingSection(RecordingHost& host, CalcState& s, const BearingFactorTable& factors) {
-  ComputeBearing(s, factors);
+  DesignTables tables;
+  tables.factors = factors;
+  ComputeClampedContact(s, tables);
+  ComputeBearingCapacity(s, tables);
   WriteBearing(host, s);
   WriteBearingVerdict(host, s);
 }
