@@ -85,6 +85,13 @@ struct CaseBearing : ContactPressure {
   std::optional<Real> qLimit;         ///< qa (Kokuji1113, kN/m²) or Qa (RoadIv, kN/m)
 };
 
+/// One action on a member's root section: its shear and moment, signed as they add to Q and M.
+struct MemberAction {
+  const char* name = "";  ///< as the documents name it (土圧・水圧, 地盤反力, …)
+  Real force;             ///< kN
+  Real moment;            ///< kN·m
+};
+
 /// The steel of one member in one case.
 struct CaseMember {
   Real moment;                          ///< at the root, kN·m (signed as the report signs it)
@@ -94,7 +101,10 @@ struct CaseMember {
   Real psi;                             ///< required bar perimeter for bond, cm (slabs)
   std::array<PitchEntry, 5> pitches{};  ///< per bar, in the bar table's order
   bool ok = false;                      ///< the largest pitch exceeds 10 cm
-  std::optional<SectionCheck> section;  ///< the cracked section with the member's arrangement
+    std::optional<SectionCheck> section;  ///< the cracked section with the member's arrangement
+  /// What makes up Q and M, in the order they are added.
+  std::array<MemberAction, 4> actions{};
+  std::size_t actionCount = 0;
 };
 
 /// One case computed.

@@ -705,8 +705,17 @@ class DocumentWriter {
     std::string decided = "　決定ケース　" + CaseName(in_.standard, r);
     if (member.section) decided += "（最大応力度比 " + F(member.section->ratio, 3) + "）";
     Body(decided);
-    Body("　　Ｍ＝" + F(member.moment, 3) + " kN･m　Ｑ＝" + F(member.shear, 3) + " kN　ｄ＝" +
-         F(member.d, 3) + " cm　ｊ＝７／８・ｄ＝" + F(member.j, 3) + " cm");
+        // The actions that make up Q and M at the root, so that a reviewer can add them up.
+    Body("　　付け根の断面力（" + std::string(m == 0 ? "壁版下端" : "壁版との接合部") + "）");
+    for (std::size_t i = 0; i < member.actionCount; ++i) {
+      const MemberAction& action = member.actions[i];
+      if (action.force == 0.0L && action.moment == 0.0L) continue;
+      Body("　　　" + PadColumns(action.name, 26) + "Ｑ＝" + PadLeftColumns(F(action.force, 3), 10) +
+           " kN　Ｍ＝" + PadLeftColumns(F(action.moment, 3), 10) + " kN･m");
+    }
+    Body("　　　" + PadColumns("計", 26) + "Ｑ＝" + PadLeftColumns(F(member.shear, 3), 10) +
+         " kN　Ｍ＝" + PadLeftColumns(F(member.moment, 3), 10) + " kN･m");
+    Body("　　ｄ＝" + F(member.d, 3) + " cm　ｊ＝７／８・ｄ＝" + F(member.j, 3) + " cm");
     Body("　　鉄筋量の検討（計算書の方法：必要鉄筋量から最大ピッチ＞10cm）");
     Body("　　　ａｓ＝｜Ｍ｜／（σｓａ・ｊ）＝" + F(Abs(member.moment), 3) + "×100÷（" +
          F(entry.steelStress, 2) + "×" + F(member.j, 3) + "）＝" + F(member.As, 3) +

@@ -275,16 +275,25 @@ void CaseStem(CaseAnalysis& a, const CaseBasis& b) {
     back.force = r.earth->PH * ratio * ratio;
     back.moment = back.force * Hs / 3.0L;
   }
-  Real M = back.moment + r.forces.fence * (Hs + b.loads.fenceHeight);
+    const Real fenceMoment = r.forces.fence * (Hs + b.loads.fenceHeight);
+  Real M = back.moment + fenceMoment;
   Real Q = back.force + r.forces.fence;
-  M += c.kh * b.fixed.stemMoment;
-  Q += c.kh * b.fixed.stemWeight;
+  const Real inertiaMoment = c.kh * b.fixed.stemMoment;
+  const Real inertia = c.kh * b.fixed.stemWeight;
+  M += inertiaMoment;
+  Q += inertia;
   const Real front = std::max(w.hwf - b.state.t3, Real(0.0L));
   const Real frontWater = w.gammaW * front * front / 2.0L;
-  M = M - frontWater * front / 3.0L;
+  const Real frontMoment = frontWater * front / 3.0L;
+  M = M - frontMoment;
   Q = Q - frontWater;
-  MemberSteel(kStemMember, M, Q, b.state.t2, c.entry->steelStress, 0.0L, b.tables.bars,
-              r.stem.emplace());
+  CaseMember& stem = r.stem.emplace();
+  MemberSteel(kStemMember, M, Q, b.state.t2, c.entry->steelStress, 0.0L, b.tables.bars, stem);
+  stem.actions = {{{"土圧・背面水圧", back.force, back.moment},
+                   {"フェンス荷重", r.forces.fence, fenceMoment},
+                   {"慣性力", inertia, inertiaMoment},
+                   {"前面水圧", -frontWater, -frontMoment}}};
+  stem.actionCount = 4;
   r.computed = !Stopped(b, r.stem->ok);
 }
 
@@ -307,8 +316,12 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
       down += Resultant{heelSoil.W, heelSoil.W * (heelSoil.x - root)};
       down += Resultant{r.earth->PV, r.earth->PV * s.L1};
     }
+        CaseMember& heel = r.heel.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
-                c.entry->steelStress, bond, b.tables.bars, r.heel.emplace());
+                c.entry->steelStress, bond, b.tables.bars, heel);
+    heel.actions[0] = {"地盤反力", up.force, up.moment};
+    heel.actions[1] = {"土・底版・載荷重の重量", -down.force, -down.moment};
+    heel.actionCount = 2;
     r.computed = !Stopped(b, r.heel->ok);
   }
   if (HasToe(s.shape) && r.computed) {
@@ -316,8 +329,12 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
     const Resultant up = UpwardLoad(a.contact, w, 0.0L, root, root);
     const Real load = ColumnLoad(b, s.L3, w.hwf, 0.0L);
     const Resultant down = LinearLoad(s.L2, load, load, s.L2, 0.0L);
+        CaseMember& toe = r.toe.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
-                c.entry->steelStress, bond, b.tables.bars, r.toe.emplace());
+                c.entry->steelStress, bond, b.tables.bars, toe);
+    toe.actions[0] = {"地盤反力", up.force, up.moment};
+    toe.actions[1] = {"土・底版の重量", -down.force, -down.moment};
+    toe.actionCount = 2;
   }
 }
 
