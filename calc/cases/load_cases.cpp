@@ -197,6 +197,7 @@ class CaseComputer {
         fixed_.stemMoment += part.W * (part.y - t3);
       }
     }
+    fixed_.heelStrips = HeelStripLoad(loads_, s_.L1);
     fixed_.waterBack = w_.gammaW * w_.hwb * w_.hwb / 2.0L;
     fixed_.waterFront = w_.gammaW * w_.hwf * w_.hwf / 2.0L;
     if (w_.hwb + w_.hwf > 0.0L) {
@@ -217,6 +218,15 @@ class CaseComputer {
     f.upliftArm = fixed_.upliftArm;
     f.surchargeArm = w_.B - s_.L1 / 2.0L;
     f.surcharge = c.loaded ? loads_.surcharge * s_.L1 : Real(0.0L);
+    if (c.loaded && fixed_.heelStrips.force > 0.0L) {
+      // The strips on the heel beside q, the whole at its centroid.
+      const Real uniform = f.surcharge;
+      const Real root = s_.L2 + s_.t2;
+      f.surcharge = uniform + fixed_.heelStrips.force;
+      f.surchargeArm =
+          (uniform * f.surchargeArm + fixed_.heelStrips.force * root + fixed_.heelStrips.moment) /
+          f.surcharge;
+    }
     f.fence = c.kh > 0.0L ? Real(0.0L) : loads_.fenceLoad;
     // Σ kh·Wi and Σ kh·Wi·yi over the parts that shake: kh times the sums of the weights.
     f.inertia = c.kh * fixed_.inertiaWeight;
@@ -312,6 +322,7 @@ class CaseComputer {
       const Resultant up = UpwardLoad(contact_, w_, root, w_.B, root);
       const Real load = ColumnLoad(w_.Hs, w_.hwb, c.loaded ? loads_.surcharge : Real(0.0L));
       Resultant down = LinearLoad(s_.L1, load, load, 0.0L, s_.L1);
+      if (c.loaded && fixed_.heelStrips.force > 0.0L) down += fixed_.heelStrips;
       if (r.earth) {
         // The soil above the stem's top and the thrust's vertical component at the heel end.
         down += Resultant{fixed_.heelSoil.W, fixed_.heelSoil.W * (fixed_.heelSoil.x - root)};
@@ -369,7 +380,8 @@ class CaseComputer {
     Real inertiaWeight, inertiaMoment;  // ΣWi, ΣWi·yi of the parts that shake
     Real stemWeight, stemMoment;        // the same for the stem, heights above the slab
     Real waterBack, waterFront, uplift, upliftArm;
-    CaseWeight heelSoil{};  // above the stem's top, held by a virtual back face; W 0 without
+    CaseWeight heelSoil{};   // above the stem's top, held by a virtual back face; W 0 without
+    Resultant heelStrips{};  // the strips on the heel, moment about its root
   };
   Fixed fixed_;
   bool prepared_ = false;
@@ -407,13 +419,14 @@ CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
   CaseResults results;
   results.cases.reserve(2 * standard.cases.size());
   CaseComputer computer(state, tables, standard, loads, stop);
+  const bool heelStrips = HeelStripLoad(loads, state.L1).force > 0.0L;
   std::vector<CaseSetting> settings;
   settings.reserve(results.cases.capacity());
   for (std::size_t i = 0; i < standard.cases.size(); ++i) {
     const StandardCase& entry = standard.cases[i];
     if (IsSeismic(entry) && !loads.seismic) continue;
     const bool surcharge = SurchargeActs(entry, loads);
-    const bool twin = surcharge && loads.surcharge > 0.0L && HasHeel(state.shape);
+    const bool twin = surcharge && (loads.surcharge > 0.0L || heelStrips) && HasHeel(state.shape);
     for (int placement = 0; placement < (twin ? 2 : 1); ++placement) {
       CaseResult& r = results.cases.emplace_back();
       r.standardCase = i;
