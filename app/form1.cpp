@@ -42,6 +42,7 @@
 #include "calc/run/calculate.h"
 #include "calc/text/number_format.h"
 #include "digest/file_digest.h"
+#include "records/earth_texts.h"
 #include "io/input_file.h"
 #include "io/report_file.h"
 #include "io/table_files.h"
@@ -767,10 +768,12 @@ void TForm1::OpenLoadConditions() {
   LoadConditionsDialog dialog(this, document_.loads, Compute(CurrentBoxTexts(), *tables_),
                               standards_);
   if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;
-  // The section inputs stand beside the conditions, which that dialog alone does not hold.
+  // The section inputs stand beside the conditions, which that dialog alone does not hold; so does
+  // the backfill (its keys and its earth object) while the conditions are kept.
   LoadTexts texts = dialog.Loads();
+  const bool conditions = !texts.empty();
   for (const auto& [key, text] : document_.loads) {
-    if (IsSectionKey(key)) texts[key] = text;
+    if (IsSectionKey(key) || (conditions && IsBackfillKey(key))) texts[key] = text;
   }
   document_.loads = std::move(texts);
   BoxesChanged();
