@@ -152,11 +152,12 @@ std::vector<std::string> ReadEarthText(std::string_view text, std::string_view p
     root = ParseCheckedJson(text);
   } catch (const RepeatedKeyError& error) {
     throw RecordError("キー " + r.Key(error.path()) + " が重複しています");
-  } catch (const Json::parse_error& error) {
-    throw RecordError(r.Whole() + "JSONとして読めません（" + std::to_string(error.byte) +
-                      "文字目）");
-  } catch (const Json::exception&) {
-    throw RecordError(r.Whole() + "JSONとして読めません（数値が大きすぎます）");
+  } catch (const JsonTextError& error) {
+    const std::string place = std::to_string(error.position()) + "文字目";
+    throw RecordError(
+        r.Whole() +
+        (error.overflow() ? "大きすぎる数値があり読めません（" : "JSONとして読めません（") + place +
+        "）");
   }
   if (!root.is_object()) {
     throw RecordError(prefix.empty() ? std::string("JSONのオブジェクトではありません")

@@ -36,9 +36,10 @@ class KeyCheckedBuilder : public nlohmann::json_sax<CheckedJson> {
     if (!object.keys.insert(name).second) throw RepeatedKeyError(Path());
     return tree_.key(name);
   }
-  bool parse_error(std::size_t position, const std::string& token,
+  bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& error) override {
-    return tree_.parse_error(position, token, error);
+    constexpr int kNumberOverflow = 406;
+    throw JsonTextError(position, error.id == kNumberOverflow);
   }
 
  private:

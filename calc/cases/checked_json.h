@@ -2,6 +2,7 @@
 // repeated in one object at any depth refused by its key path.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,8 +31,23 @@ class RepeatedKeyError : public Error {
   std::string path_;
 };
 
-/// The tree of `text`. Raises RepeatedKeyError, or the library's parse_error for a text that is
-/// no JSON.
+/// A text that is no JSON: where the reader stopped, counted as the library counts characters,
+/// and whether at a number too large for the extended type.
+class JsonTextError : public Error {
+ public:
+  JsonTextError(std::size_t position, bool overflow)
+      : Error("JSONとして読めません（" + std::to_string(position) + "文字目）"),
+        position_(position),
+        overflow_(overflow) {}
+  std::size_t position() const { return position_; }
+  bool overflow() const { return overflow_; }
+
+ private:
+  std::size_t position_;
+  bool overflow_;
+};
+
+/// The tree of `text`. Raises RepeatedKeyError, or JsonTextError for a text that is no JSON.
 CheckedJson ParseCheckedJson(std::string_view text);
 
 }  // namespace korvanel

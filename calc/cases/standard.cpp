@@ -587,9 +587,8 @@ Standard ParseStandard(std::string_view text, std::string_view fileName) {
     root = ParseCheckedJson(text);
   } catch (const RepeatedKeyError& error) {
     r.Fail(error.path(), "重複しているキーです");
-  } catch (const Json::parse_error& error) {
-    // The library's own text may quote bytes of the file that are not UTF-8: the place only.
-    r.FailFile(std::to_string(error.byte) + " バイト目からJSONとして読めません");
+  } catch (const JsonTextError&) {
+    r.FailFile("JSONとして読めません");
   } catch (const Json::exception&) {
     r.FailFile("JSONとして読めません");
   }
