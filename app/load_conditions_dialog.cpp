@@ -14,6 +14,7 @@
 
 #include "calc/cases/load_conditions.h"
 #include "records/input_record.h"
+#include "records/section_texts.h"
 
 namespace korvanel {
 
@@ -153,6 +154,9 @@ LoadConditionsDialog::LoadConditionsDialog(QWidget* parent, const LoadTexts& loa
   for (QComboBox* combo : {standard_, groundType_, surchargeInSeismic_, foundationGround_}) {
     connect(combo, &QComboBox::currentIndexChanged, this, &LoadConditionsDialog::Check);
   }
+  for (const auto& [key, text] : loads) {
+    if (IsSectionKey(key)) sectionsGiven_ = true;
+  }
   Fill(loads);
   initial_ = Loads();
   Check();
@@ -241,8 +245,13 @@ void LoadConditionsDialog::Check() {
       problems << Text(e.what());
     }
   }
-  messages_->setText(problems.join('\n'));
-  messages_->setVisible(!problems.isEmpty());
+  // Turned off, no case is made: the section inputs that alone would make them go as well.
+  QStringList shown = problems;
+  if (!on && sectionsGiven_) {
+    shown << QStringLiteral("荷重ケースを検討しないため、配筋…の入力も取り消します。");
+  }
+  messages_->setText(shown.join('\n'));
+  messages_->setVisible(!shown.isEmpty());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(problems.isEmpty());
 }
 

@@ -42,6 +42,7 @@ class LoadConditionsDialog : public QDialog {
   CalcResult wall_;
   StandardCache& standards_;
   LoadTexts initial_;
+  bool sectionsGiven_ = false;  ///< the file's 配筋 inputs, which go when the cases are turned off
 
   QCheckBox* enabled_ = nullptr;
   QComboBox* standard_ = nullptr;

@@ -17,6 +17,7 @@
 #include "calc/sections/deformed_bars.h"
 #include "calc/sections/member_design.h"
 #include "calc/text/number_format.h"
+#include "records/section_texts.h"
 
 namespace korvanel {
 
@@ -200,6 +201,17 @@ LoadTexts SectionsDialog::Texts() const {
     put(kMemberFields[m].barKey, bar);
     // A member left to the default takes no pitch of its own.
     put(kMemberFields[m].pitchKey, bar.isEmpty() ? QString() : row.pitch->text().trimmed());
+    // The default arrangement is of one layer: a file's second layer and compression bars go with
+    // the member's own bars.
+    if (bar.isEmpty()) {
+      for (const char* key : kSectionKeys) {
+        const SectionPlace place = SectionPlaceOf(key);
+        if (place.member == MemberKey(static_cast<SectionMember>(m)) &&
+            (place.layer == "second" || place.layer == "compression")) {
+          texts.erase(key);
+        }
+      }
+    }
   }
   return texts;
 }

@@ -1,8 +1,10 @@
 // Time of the load cases of one wall: its boxes read and checked, then the residential standard's
-// seismic cases in place of the report's run; and the whole wall judged with them.
+// seismic cases in place of the report's run; the whole wall judged with them; and its filed
+// document.
 #include <benchmark/benchmark.h>
 
 #include "calc/cases/load_cases.h"
+#include "calc/document/design_document.h"
 #include "calc/evaluation/evaluation.h"
 #include "calc/run/calculate.h"
 #include "calc/run/run_steps.h"
@@ -64,8 +66,32 @@ void RunAndCases(benchmark::State& state) {
   }
 }
 
+// The start-up wall with q = 10 and its seismic cases judged and written as the filed document,
+// as `--document` prints it.
+void Document(benchmark::State& state) {
+  const korvanel::BoxTexts texts = korvanel::CompleteBoxTexts({});
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
+  const korvanel::Standard standard = korvanel::ShippedStandard("residential");
+  korvanel::CaseRequest request{{}, &standard, {}, {}};
+  request.loads.seismic = true;
+  request.loads.surcharge = 10.0L;
+  const std::vector<korvanel::DocumentFile> files{{"residential.json", std::string(64, '0')}};
+  const korvanel::TitleBlock title;
+  std::size_t pages = 0;
+  for (auto _ : state) {
+    const korvanel::Evaluation evaluation = korvanel::Evaluate(texts, tables, &request);
+    const korvanel::DesignDocument document = korvanel::MakeDesignDocument(
+        {evaluation, request.loads, standard, files, tables.bars, title});
+    const std::vector<std::string> text = korvanel::DesignDocumentText(document);
+    benchmark::DoNotOptimize(text.data());
+    pages = document.pages.size();
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+
 }  // namespace
 
+BENCHMARK(Document)->Name("Document/StartUpSurchargeSeismic");
 BENCHMARK(Cases)->Name("Cases/StartUp");
 BENCHMARK(WedgeCases)->Name("Cases/WedgeSlopeToBerm");
 BENCHMARK(CasesSections)->Name("CasesSections/StartUp");

@@ -102,6 +102,35 @@ void AppendSectionColumns(const Json& object, std::string& out) {
   }
 }
 
+// The bearing method of the record's cases, then per shipped case its bearing value (qmax, or ΣV
+// for the road's method) and limit (qa or Qa) and its greatest reaction with the ground's limit,
+// each empty where the record has no such case or the case no such check.
+void AppendBearingColumns(const Json& object, std::string& out) {
+  const Json* cases = object.contains("cases") ? &object["cases"] : nullptr;
+  out += ',';
+  if (cases && !cases->empty()) {
+    AppendCsvField(CsvText((*cases)[0]["checks"]["bearing"]["method"]), out);
+  }
+  for (const char* id : kCaseColumns) {
+    const Json* found = nullptr;
+    if (cases) {
+      for (const Json& item : *cases) {
+        if (item["id"] == id) found = &item;
+      }
+    }
+    for (const char* check : {"bearing", "maxReaction"}) {
+      const Json* values =
+          found && (*found)["checks"].contains(check) && (*found)["checks"][check].is_object()
+              ? &(*found)["checks"][check]
+              : nullptr;
+      for (const char* field : {"value", "limit"}) {
+        out += ',';
+        if (values) AppendCsvField(CsvText((*values)[field]), out);
+      }
+    }
+  }
+}
+
 void AppendCsvRow(std::size_t line, const std::optional<std::string>& id, const Json& object,
                   std::string& out) {
   out += std::to_string(line);
@@ -136,6 +165,7 @@ void AppendCsvRow(std::size_t line, const std::optional<std::string>& id, const 
     }
     AppendCaseColumns(object, out);
     AppendSectionColumns(object, out);
+    AppendBearingColumns(object, out);
   }
   out += '\n';
 }
@@ -196,6 +226,12 @@ std::string BatchCsvHeader() {
   for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
     const std::string key = MemberKey(static_cast<SectionMember>(m));
     header += ",section:" + key + ",ratio:" + key;
+  }
+  header += ",bearingMethod";
+  for (const char* id : kCaseColumns) {
+    for (const char* name : {"bearing:", "bearingLimit:", "maxReaction:", "maxReactionLimit:"}) {
+      header += std::string(",") + name + id;
+    }
   }
   return header + "\n";
 }

@@ -36,7 +36,9 @@ inline constexpr const char* kCaseColumns[] = {
 /// The header row of the CSV output, with its line break: record, id, status, error, the verdicts,
 /// the summary values, the verdict of the load cases ("cases"), one "case:ID" per kCaseColumns, and
 /// per member (stem, heel, toe) its arrangement "section:MEMBER" and largest stress ratio
-/// "ratio:MEMBER".
+/// "ratio:MEMBER", then the cases' bearing method "bearingMethod" and per kCaseColumns its bearing
+/// value and limit and its greatest reaction and limit ("bearing:ID", "bearingLimit:ID",
+/// "maxReaction:ID", "maxReactionLimit:ID").
 std::string BatchCsvHeader();
 
 /// Reads one record (a JSON object, or a CSV row under `columns` when given), computes it and

@@ -44,12 +44,13 @@ const char* FaceKey(TensionFace face) {
   return "";
 }
 
-Json Layer(const std::optional<BarLayer>& layer) {
+// A layer by the names of the input file's: a second layer's depth is its spacing above the first.
+Json Layer(const std::optional<BarLayer>& layer, const char* depth = "cover") {
   if (!layer) return nullptr;
   Json object = Object(3);
   object["bar"] = kDeformedBars[layer->bar].name;
   object["pitch"] = JsonNumber(layer->pitch);
-  object["cover"] = JsonNumber(layer->cover);
+  object[depth] = JsonNumber(layer->cover);
   return object;
 }
 
@@ -59,7 +60,7 @@ Json Section(const SectionCheck& c) {
   object["face"] = FaceKey(c.face);
   object["bar"] = kDeformedBars[c.bars.tension.bar].name;
   object["pitch"] = JsonNumber(c.bars.tension.pitch);
-  object["second"] = Layer(c.bars.second);
+  object["second"] = Layer(c.bars.second, "spacing");
   object["compression"] = Layer(c.bars.compression);
   object["As"] = JsonNumber(c.As / 100.0L);
   object["d"] = JsonNumber(c.d / 10.0L);
@@ -328,7 +329,7 @@ Json SectionsJson(const CaseResults& results, const Standard& standard) {
     member["cover"] = JsonNumber(design->cover);
     member["minCover"] = JsonNumber(design->minCover);
     member["chosen"] = bars ? Json(design->chosen) : Json();
-    member["second"] = Layer(bars ? bars->second : std::nullopt);
+    member["second"] = Layer(bars ? bars->second : std::nullopt, "spacing");
     member["compression"] = Layer(bars ? bars->compression : std::nullopt);
     member["otherFace"] = Layer(design->otherFace);
     member["governingCase"] =

@@ -167,4 +167,36 @@ LoadConditions ReadLoadOptions(const LoadOptions& o, LoadConditions base) {
   return loads;
 }
 
+LoadTexts LoadOptionTexts(const LoadOptions& o) {
+  const std::pair<const char*, const std::optional<std::string> LoadOptions::*> fields[] = {
+      {"standard", &LoadOptions::standard},
+      {"surcharge", &LoadOptions::surcharge},
+      {"surchargeDeduction", &LoadOptions::surchargeDeduction},
+      {"fenceLoad", &LoadOptions::fenceLoad},
+      {"fenceHeight", &LoadOptions::fenceHeight},
+      {"zoneFactor", &LoadOptions::zoneFactor},
+      {"groundType", &LoadOptions::groundType},
+      {"waterBack", &LoadOptions::waterBack},
+      {"waterFront", &LoadOptions::waterFront},
+      {"foundationPhi", &LoadOptions::foundationPhi},
+      {"foundationC", &LoadOptions::foundationC},
+      {"foundationGamma", &LoadOptions::foundationGamma},
+      {"foundationGround", &LoadOptions::foundationGround},
+      {"bearingEmbedment", &LoadOptions::bearingEmbedment},
+      {"earthMethod", &LoadOptions::earthMethod},
+      {"slope", &LoadOptions::slope},
+      {"slopeHeight", &LoadOptions::slopeHeight},
+      {"backFace", &LoadOptions::backFace},
+      {"wallFriction", &LoadOptions::wallFriction}};
+  LoadTexts texts;
+  for (const auto& [key, field] : fields) {
+    if (o.*field) texts[key] = *(o.*field);
+  }
+  if (o.seismic) texts["seismic"] = "true";
+  if (o.surchargeInSeismic) {
+    texts["surchargeInSeismic"] = *o.surchargeInSeismic == "yes" ? "true" : "false";
+  }
+  return texts;
+}
+
 }  // namespace korvanel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/cases/load_conditions.h"
+#include "records/load_texts.h"
 
 namespace korvanel {
 
@@ -39,5 +40,9 @@ class LoadOptionError : public Error {
 /// condition an option gives too raises LoadOptionError naming the option; an --earth file that
 /// cannot be read raises EarthFileError. Ranges are not checked here.
 LoadConditions ReadLoadOptions(const LoadOptions& options, LoadConditions base = {});
+
+/// The options given as the load texts of an input file, by key (yes/no as "true" or "false"), for
+/// options that ReadLoadOptions has read.
+LoadTexts LoadOptionTexts(const LoadOptions& options);
 
 }  // namespace korvanel

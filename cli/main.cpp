@@ -85,6 +85,11 @@ int main(int argc, char** argv) {
   korvanel::AddSectionOptions(app, sectionOptions);
   bool casesDocument = false;
   app.add_flag("--cases", casesDocument, "計算書の代わりに荷重ケース別の検討を書く");
+  bool designDocument = false;
+  app.add_flag(
+         "--document", designDocument,
+         "計算書の代わりに設計計算書（総括表、設計条件、荷重ケース、部材、付録の計算書）を書く")
+      ->excludes("--cases");
 
   if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv)) {
     return *stop;
@@ -158,7 +163,8 @@ int main(int argc, char** argv) {
 
   std::optional<korvanel::CaseInput> caseInput;
   std::optional<korvanel::CaseRequest> caseRequest;
-  if (loadOptions.Given() || sectionOptions.Given() || fileLoads || casesDocument) {
+  if (loadOptions.Given() || sectionOptions.Given() || fileLoads || casesDocument ||
+      designDocument) {
     caseInput = korvanel::ReadCaseInput(loads, korvanel::StandardFolders(tablesFolder, argv[0]));
     // The texts were checked as they were read.
     caseInput->sections = korvanel::ReadSectionTexts(sectionTexts);
@@ -192,7 +198,24 @@ int main(int argc, char** argv) {
     caseLines = korvanel::CaseDocumentLines({result.state, cases->loads, *cases->standard->standard,
                                              source, *evaluation.cases, tables.bars});
   }
-  const std::vector<std::string>& shown = casesDocument ? caseLines : lines;
+  std::vector<korvanel::TableFileDigest> digests;
+  if (json || documents.Wanted() || designDocument) {
+    try {
+      digests = korvanel::TableDigests(tables);
+    } catch (const korvanel::Error& e) {
+      std::cerr << e.what() << '\n';
+      return korvanel::kTableError;
+    }
+  }
+  // The filed document likewise, from the same evaluation.
+  std::vector<std::string> documentLines;
+  if (designDocument && cases) {
+    documentLines = korvanel::DesignDocumentText(
+        korvanel::MakeDesignDocumentOf(documents, evaluation, digests, *cases, tables.bars));
+  }
+  const std::vector<std::string>& shown = casesDocument    ? caseLines
+                                          : designDocument ? documentLines
+                                                           : lines;
 
   // The report starts with its header, so no lines means the run stopped before the report.
   // A wall whose cases were refused was not judged: no document of it is written.
@@ -206,15 +229,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::vector<korvanel::TableFileDigest> digests;
-  if (json || documents.Wanted()) {
-    try {
-      digests = korvanel::TableDigests(tables);
-    } catch (const korvanel::Error& e) {
-      std::cerr << e.what() << '\n';
-      return korvanel::kTableError;
-    }
-  }
   if (documents.Wanted() && status != korvanel::kRejected && judged &&
       !korvanel::WriteDocuments(documents, evaluation, digests, lines, argv[0], cases,
                                 tables.bars)) {

@@ -50,6 +50,25 @@ void AddDocumentOptions(CLI::App& app, DocumentOptions& options) {
           ""));
 }
 
+TitleBlock TitleOf(const DocumentOptions& options) {
+  TitleBlock title = options.inputTitle;
+  for (const std::string& option : options.titles) {
+    SetTitleField(title, TitleKey(option), option.substr(option.find('=') + 1));
+  }
+  return title;
+}
+
+DesignDocument MakeDesignDocumentOf(const DocumentOptions& options, const Evaluation& evaluation,
+                                    const std::vector<TableFileDigest>& tableFiles,
+                                    const CaseInput& cases, const BarTable& bars) {
+  std::vector<DocumentFile> files;
+  for (const TableFileDigest& digest : tableFiles) files.push_back({digest.name, digest.sha256});
+  files.push_back({cases.standard->path.filename().string(), cases.standard->sha256});
+  const TitleBlock title = TitleOf(options);
+  return MakeDesignDocument(
+      {evaluation, cases.loads, *cases.standard->standard, files, bars, title});
+}
+
 bool WriteDocuments(const DocumentOptions& options, const Evaluation& evaluation,
                     const std::vector<TableFileDigest>& tableFiles,
                     const std::vector<std::string>& lines, const char* programName,
@@ -71,12 +90,10 @@ bool WriteDocuments(const DocumentOptions& options, const Evaluation& evaluation
   ReportDocument document{evaluation, lines, options.inputTitle, NamedFiles(tableFiles),
                           std::nullopt};
   if (cases) {
-    document.cases = CaseSectionOf(evaluation, cases->loads, *cases->standard->standard,
+    document.cases = CaseSectionOf(cases->loads, *cases->standard->standard,
                                    NamedFileOf(*cases->standard), bars);
   }
-  for (const std::string& option : options.titles) {
-    SetTitleField(document.title, TitleKey(option), option.substr(option.find('=') + 1));
-  }
+  document.title = TitleOf(options);
   bool written = true;
   try {
     if (!options.pdfFile.empty()) WritePdf(options.pdfFile, document);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/base/result.h"
+#include "calc/document/design_document.h"
 #include "calc/document/summary.h"
 #include "calc/tables/design_tables.h"
 #include "cli/load_cases_run.h"
@@ -26,6 +27,14 @@ struct DocumentOptions {
 /// Adds --pdf FILE, --svg FILE and the repeatable --title KEY=TEXT to `app`; an unknown key
 /// is a usage error.
 void AddDocumentOptions(CLI::App& app, DocumentOptions& options);
+
+/// The title block the options give: the input file's, each --title over it.
+TitleBlock TitleOf(const DocumentOptions& options);
+
+/// The filed document of a wall judged with its cases, with the files it was computed from.
+DesignDocument MakeDesignDocumentOf(const DocumentOptions& options, const Evaluation& evaluation,
+                                    const std::vector<TableFileDigest>& tableFiles,
+                                    const CaseInput& cases, const BarTable& bars);
 
 /// Writes the documents asked for, without a display, each replacing its file atomically; the
 /// PDF with the load cases of `cases` where the run has them. On failure prints the error's

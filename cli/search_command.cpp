@@ -282,6 +282,24 @@ class ProgressLine {
   bool shown_ = false;
 };
 
+// What the winner was judged under, as an input file keeps it: the load conditions and section
+// inputs given, and the arrangement the cases adopted for each member the default chose, so that
+// the file opens to the same sections.
+LoadTexts SavedCaseTexts(const LoadOptions& loadOptions, const LoadTexts& sectionTexts,
+                         const Evaluation& winner) {
+  LoadTexts texts = LoadOptionTexts(loadOptions);
+  texts.insert(sectionTexts.begin(), sectionTexts.end());
+  if (!winner.cases) return texts;
+  for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+    const std::optional<MemberDesign>& design = winner.cases->sections[m];
+    if (!design || !design->bars || !design->chosen) continue;
+    const std::string member = MemberKey(static_cast<SectionMember>(m));
+    texts[member + "Bar"] = kDeformedBars[design->bars->tension.bar].name;
+    texts[member + "Pitch"] = Shortest(design->bars->tension.pitch);
+  }
+  return texts;
+}
+
 }  // namespace
 
 int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
@@ -336,10 +354,12 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   }
 
   LoadConditions loads;
+  LoadTexts sectionTexts;
   SectionInputs sections;
   try {
     loads = ReadLoadOptions(loadOptions);
-    sections = ReadSectionTexts(PutSectionOptions(sectionOptions));
+    sectionTexts = PutSectionOptions(sectionOptions);
+    sections = ReadSectionTexts(sectionTexts);
   } catch (const Error& e) {
     std::cerr << "korvanel-cli search: " << e.what() << "（--help を参照）\n";
     return kUsage;
@@ -444,8 +464,10 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
 
   if (status == kOk && !saveFile.empty()) {
     try {
-      SaveInputFile(saveFile,
-                    InputRecord{result.top.front().texts, std::nullopt, std::nullopt, {}});
+      const RankedWall& best = result.top.front();
+      LoadTexts texts;
+      if (standard) texts = SavedCaseTexts(loadOptions, sectionTexts, best.evaluation);
+      SaveInputFile(saveFile, InputRecord{best.texts, std::nullopt, std::nullopt, texts});
     } catch (const Error& e) {
       std::cerr << e.what() << '\n';
       status = kFileError;

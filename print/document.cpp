@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "calc/document/case_document.h"
-#include "calc/document/case_verdict_table.h"
+#include "calc/document/design_document.h"
 #include "calc/run/report_writer.h"
 #include "calc/run/verdict_display.h"
 #include "drawing/build_figure.h"
@@ -201,102 +200,20 @@ bool ClosesPhrase(QChar c) {
   return closing.contains(c);
 }
 
-// The case figures' area: the text width, at most this high, mm.
-constexpr qreal kCaseFigureHeight = 105.0;
-
-// The case table: the checks' column, the height of its head and of its rows, mm.
-constexpr qreal kCheckColumn = 40.0;
-constexpr qreal kCaseHeadHeight = 11.0;
-constexpr qreal kCaseRowHeight = 8.6;
-constexpr std::size_t kCaseTableRows = 7;
-
-/// One printed row of the report: a line, or a piece of a wrapped prose line, or a figure.
+/// One printed row of the report: a line, or a piece of a wrapped prose line.
 struct Row {
   QString text;
   bool error = false;
   qreal advance = 0.0;  // from its baseline to the next row's, device units
-  std::optional<std::size_t> figure = std::nullopt;  // the case figure drawn in the row's height
 };
 
-// A case's heading in the case document, before which its figure stands.
-QString CaseHeading(const Standard& standard, const CaseResult& result) {
-  return Text("【" + CaseName(standard, result) + "】（" + CaseId(standard, result) + "）");
-}
+/// What every page of a document paints: millimetres on the device, fitted texts, and the
+/// header and footer.
+class PagePainter {
+ protected:
+  explicit PagePainter(QPagedPaintDevice& device)
+      : device_(device), unit_(device.logicalDpiX() / 25.4) {}
 
-class DocumentPainter {
- public:
-  DocumentPainter(QPagedPaintDevice& device, const ReportDocument& document)
-      : device_(device),
-        document_(document),
-        summary_(Summarize(document.evaluation)),
-        figure_(BuildFigure(document.evaluation.run, PaintedFigureOptions())) {
-    unit_ = device.logicalDpiX() / 25.4;
-    if (document.cases) {
-      const CaseSection& cases = *document.cases;
-      const CaseResults& results = document.evaluation.cases.value();
-      table_ = MakeCaseVerdictTable(document.evaluation, cases.standard);
-      for (std::size_t i = 0; i < results.cases.size(); ++i) {
-        caseFigures_.push_back(BuildCaseFigure(document.evaluation.run,
-                                               {cases.standard, cases.loads, results, i},
-                                               PaintedFigureOptions()));
-      }
-    }
-    LayOutReport(document.lines, false);
-    if (document.cases) LayOutReport(document.cases->lines, true);
-  }
-
-  // Everything the document prints, for the names of its glyphs.
-  QString PrintedText() const {
-    QString text;
-    for (const std::string& line : document_.lines) text += Text(line);
-    for (const TitleField& field : TitleFields(document_.title)) text += Text(*field.text);
-    for (const NamedFile& file : document_.files) text += Text(file.name + file.sha256);
-    text += Text(std::string(kFilesCaption) + kDigestCaption);
-    for (const char* stamp : kStamps) text += Text(stamp);
-    if (document_.evaluation.run.error) text += Text(document_.evaluation.run.error->text);
-    for (const SummaryRow& row : summary_.rows) {
-      text += Text(row.item + row.value + row.limit + row.state);
-    }
-    for (const std::string& warning : summary_.warnings) text += Text("注意：" + warning);
-    text += Text(std::string(kOverallCaption) + kReportVerdictCaption + kBeyondReportCaption +
-                 "（上記の項目）　—" + kOkText + kNgText + kNotReachedText);
-    for (const Label& label : figure_.labels) text += Text(label.text);
-    if (document_.cases) {
-      const CaseSection& cases = *document_.cases;
-      for (const std::string& line : cases.lines) text += Text(line);
-      text += Text(cases.standardFile.name + cases.standardFile.sha256);
-      text += Text(std::string(kCheckColumnCaption) + kCaseTableCaption + kCaseTableNote +
-                   kOverallWithCasesCaption + kLackingText);
-      for (const std::string& column : table_.columns) text += Text(column);
-      for (const std::string& placement : table_.placements) text += Text(placement);
-      for (const VerdictTableRow& row : table_.rows) {
-        text += Text(row.caption);
-        for (const VerdictCell& cell : row.cells) text += Text(cell.value + cell.state);
-      }
-      for (const Figure& figure : caseFigures_) {
-        for (const Label& label : figure.labels) text += Text(label.text);
-      }
-    }
-    return text;
-  }
-
-  const std::vector<std::vector<Row>>& Pages() const { return pages_; }
-
-  void Paint() {
-    QPainter painter(&device_);
-    p_ = &painter;
-    const int pages = 1 + static_cast<int>(pages_.size());
-    SummaryPage();
-    Frame(1, pages);
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-      device_.newPage();
-      ReportPage(pages_[i], pageOfCases_[i]);
-      Frame(static_cast<int>(i) + 2, pages);
-    }
-    painter.end();
-  }
-
- private:
   qreal Mm(qreal mm) const { return mm * unit_; }
   QRectF MmRect(qreal x, qreal y, qreal width, qreal height) const {
     return QRectF(Mm(x), Mm(y), Mm(width), Mm(height));
@@ -326,11 +243,87 @@ class DocumentPainter {
     p_->drawText(box, flags, text);
   }
 
-  // The rows of the report or of the case document, their font and their pages; the case
-  // document's pages follow the report's, each case's figure under its heading.
-  void LayOutReport(const std::vector<std::string>& source, bool cases) {
-    QFont& reportFont = fonts_[cases ? 1 : 0];
-    qreal& ascent = ascents_[cases ? 1 : 0];
+  // The header with the document's title and the wall's names, the footer with the page.
+  void Frame(const char* title, const TitleBlock& block, int page, int pages) {
+    const QFont font = Sized(ProportionalFont(), 8.0);
+    p_->setFont(font);
+    p_->setPen(kRuleColour);
+    p_->drawText(QPointF(Mm(kLeft), Mm(kHeaderBaseline)), Text(title));
+    QStringList names;
+    for (const std::string* field : {&block.project, &block.wall}) {
+      if (!field->empty()) names << Text(*field);
+    }
+    if (!names.isEmpty()) {
+      Fitted(MmRect(kLeft + 40.0, kHeaderBaseline - 5.0, kTextWidth - 40.0, 6.0),
+             names.join(QStringLiteral("　")), font, Qt::AlignRight | Qt::AlignBottom, kRuleColour);
+    }
+    p_->setPen(RulePen());
+    p_->drawLine(QPointF(Mm(kLeft), Mm(kHeaderRule)),
+                 QPointF(Mm(kLeft + kTextWidth), Mm(kHeaderRule)));
+    p_->drawLine(QPointF(Mm(kLeft), Mm(kFooterRule)),
+                 QPointF(Mm(kLeft + kTextWidth), Mm(kFooterRule)));
+    p_->setFont(Sized(ProportionalFont(), 9.0));
+    p_->setPen(Qt::black);
+    p_->drawText(MmRect(kLeft, kFooterBaseline - 5.0, kTextWidth, 6.0),
+                 Qt::AlignHCenter | Qt::AlignBottom,
+                 QStringLiteral("%1 / %2").arg(page).arg(pages));
+  }
+
+  QPagedPaintDevice& device_;
+  QPainter* p_ = nullptr;
+  qreal unit_ = 1.0;  // device units per millimetre
+};
+
+class DocumentPainter : PagePainter {
+ public:
+  DocumentPainter(QPagedPaintDevice& device, const ReportDocument& document)
+      : PagePainter(device),
+        document_(document),
+        summary_(Summarize(document.evaluation)),
+        figure_(BuildFigure(document.evaluation.run, PaintedFigureOptions())) {
+    LayOutReport(document.lines);
+  }
+
+  // Everything the document prints, for the names of its glyphs.
+  QString PrintedText() const {
+    QString text;
+    for (const std::string& line : document_.lines) text += Text(line);
+    for (const TitleField& field : TitleFields(document_.title)) text += Text(*field.text);
+    for (const NamedFile& file : document_.files) text += Text(file.name + file.sha256);
+    text += Text(std::string(kFilesCaption) + kDigestCaption);
+    for (const char* stamp : kStamps) text += Text(stamp);
+    if (document_.evaluation.run.error) text += Text(document_.evaluation.run.error->text);
+    for (const SummaryRow& row : summary_.rows) {
+      text += Text(row.item + row.value + row.limit + row.state);
+    }
+    for (const std::string& warning : summary_.warnings) text += Text("注意：" + warning);
+    text += Text(std::string(kOverallCaption) + kReportVerdictCaption + kBeyondReportCaption +
+                 "（上記の項目）　—" + kOkText + kNgText + kNotReachedText);
+    for (const Label& label : figure_.labels) text += Text(label.text);
+    return text;
+  }
+
+  const std::vector<std::vector<Row>>& Pages() const { return pages_; }
+
+  void Paint() {
+    QPainter painter(&device_);
+    p_ = &painter;
+    const int pages = 1 + static_cast<int>(pages_.size());
+    SummaryPage();
+    Frame(kDocumentTitle, document_.title, 1, pages);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      device_.newPage();
+      ReportPage(pages_[i]);
+      Frame(kDocumentTitle, document_.title, static_cast<int>(i) + 2, pages);
+    }
+    painter.end();
+  }
+
+ private:
+  // The rows of the report, their font and their pages.
+  void LayOutReport(const std::vector<std::string>& source) {
+    QFont& reportFont = font_;
+    qreal& ascent = ascent_;
     reportFont = Sized(FixedPitchFont(), kReportPoints);
     const QFontMetricsF unscaled(reportFont, &device_);
     std::vector<QString> texts;
@@ -392,19 +385,6 @@ class DocumentPainter {
       }
       inDiagram = line.diagram;
       Block block{{}, line.keep, IsEmptyLine(line.text), HasRules(line.text), 0.0};
-      const std::optional<std::size_t> figure = cases ? CaseFigureOf(line.text) : std::nullopt;
-      if (figure) {
-        // The heading, then its case's figure as a block of its own.
-        block.rows.push_back({line.text});
-        block.keep = true;
-        block.height = lead;
-        blocks.push_back(std::move(block));
-        Block drawn{{}, line.keep, false, false, 0.0};
-        drawn.rows.push_back({QString(), false, 0.0, figure});
-        blocks.push_back(std::move(drawn));
-        inDiagram = false;
-        continue;
-      }
       if (line.diagram || metrics.horizontalAdvance(line.text) <= Mm(kTextWidth)) {
         block.rows.push_back({line.text});
       } else {
@@ -420,7 +400,7 @@ class DocumentPainter {
       block.height = lead * static_cast<qreal>(block.rows.size());
       blocks.push_back(std::move(block));
     }
-    if (!cases && document_.evaluation.run.error) {
+    if (document_.evaluation.run.error) {
       blocks.push_back(
           {{{QStringLiteral("エラー：") + Text(document_.evaluation.run.error->text), true}},
            false,
@@ -431,8 +411,6 @@ class DocumentPainter {
     for (Block& block : blocks) {
       for (std::size_t i = 0; i < block.rows.size(); ++i) {
         block.rows[i].advance = block.ruled && i + 1 < block.rows.size() ? solid : lead;
-        if (block.rows[i].figure)
-          block.rows[i].advance = Mm(CaseFigureHeight(*block.rows[i].figure));
       }
       block.height = 0.0;
       for (const Row& row : block.rows) block.height += row.advance;
@@ -442,10 +420,9 @@ class DocumentPainter {
     // the next one at its foot, the page ends before the run of such blocks instead, unless
     // the run began the page.
     std::size_t first = 0;
-    const std::size_t pagesBefore = pages_.size();
     while (first < blocks.size()) {
       // An empty line at the head of a page says nothing.
-      if (pages_.size() > pagesBefore && blocks[first].empty) {
+      if (!pages_.empty() && blocks[first].empty) {
         ++first;
         continue;
       }
@@ -465,51 +442,8 @@ class DocumentPainter {
         page.insert(page.end(), blocks[b].rows.begin(), blocks[b].rows.end());
       }
       pages_.push_back(std::move(page));
-      pageOfCases_.push_back(cases);
       first = end;
     }
-  }
-
-  // The case whose heading `line` is, if it is one.
-  std::optional<std::size_t> CaseFigureOf(const QString& line) const {
-    const CaseSection& cases = *document_.cases;
-    const CaseResults& results = document_.evaluation.cases.value();
-    for (std::size_t i = 0; i < results.cases.size(); ++i) {
-      if (line == CaseHeading(cases.standard, results.cases[i])) return i;
-    }
-    return std::nullopt;
-  }
-
-  // The height of a case figure's area drawn the text's width wide, mm.
-  qreal CaseFigureHeight(std::size_t i) const {
-    const Figure& figure = caseFigures_[i];
-    if (figure.Empty()) return 4.0;
-    return std::min(kCaseFigureHeight, FigureHeightFor(figure, kTextWidth - 4.0) + 6.0);
-  }
-
-  void Frame(int page, int pages) {
-    const QFont font = Sized(ProportionalFont(), 8.0);
-    p_->setFont(font);
-    p_->setPen(kRuleColour);
-    p_->drawText(QPointF(Mm(kLeft), Mm(kHeaderBaseline)), Text(kDocumentTitle));
-    QStringList names;
-    for (const std::string* field : {&document_.title.project, &document_.title.wall}) {
-      if (!field->empty()) names << Text(*field);
-    }
-    if (!names.isEmpty()) {
-      Fitted(MmRect(kLeft + 40.0, kHeaderBaseline - 5.0, kTextWidth - 40.0, 6.0),
-             names.join(QStringLiteral("　")), font, Qt::AlignRight | Qt::AlignBottom, kRuleColour);
-    }
-    p_->setPen(RulePen());
-    p_->drawLine(QPointF(Mm(kLeft), Mm(kHeaderRule)),
-                 QPointF(Mm(kLeft + kTextWidth), Mm(kHeaderRule)));
-    p_->drawLine(QPointF(Mm(kLeft), Mm(kFooterRule)),
-                 QPointF(Mm(kLeft + kTextWidth), Mm(kFooterRule)));
-    p_->setFont(Sized(ProportionalFont(), 9.0));
-    p_->setPen(Qt::black);
-    p_->drawText(MmRect(kLeft, kFooterBaseline - 5.0, kTextWidth, 6.0),
-                 Qt::AlignHCenter | Qt::AlignBottom,
-                 QStringLiteral("%1 / %2").arg(page).arg(pages));
   }
 
   void Cell(const QRectF& box, const QString& text, int align, const QColor& colour = Qt::black,
@@ -550,10 +484,6 @@ class DocumentPainter {
   }
 
   qreal TablesHeight() const {
-    if (document_.cases) {
-      return kHeadlineHeight + kWarningHeight * static_cast<qreal>(summary_.warnings.size()) + 8.0 +
-             kCaseHeadHeight + kCaseRowHeight * static_cast<qreal>(kCaseTableRows) + 6.0;
-    }
     return kHeadlineHeight + kWarningHeight * static_cast<qreal>(summary_.warnings.size()) +
            kRowHeight * static_cast<qreal>(summary_.rows.size() + 3) + 14.0;
   }
@@ -563,7 +493,7 @@ class DocumentPainter {
     const QFont font = Sized(ProportionalFont(), 13.0);
     const std::optional<bool> overall = summary_.overall;
     const QColor colour = overall == std::optional<bool>(false) ? kNgColour : Qt::black;
-    const char* caption = document_.cases ? kOverallWithCasesCaption : kOverallCaption;
+    const char* caption = kOverallCaption;
     Fitted(MmRect(kLeft, y, kTextWidth / 2.0, kHeadlineHeight - 2.0),
            Text(std::string(caption) + "　" + StateText(overall)), font,
            Qt::AlignLeft | Qt::AlignVCenter, colour);
@@ -608,8 +538,7 @@ class DocumentPainter {
 
   // The files the run read, so that a filed document can be traced to its data.
   qreal FileList(qreal y) {
-    std::vector<NamedFile> files = document_.files;
-    if (document_.cases) files.push_back(document_.cases->standardFile);
+    const std::vector<NamedFile>& files = document_.files;
     if (files.empty()) return y;
     const QFont font = Sized(ProportionalFont(), 7.0);
     Fitted(MmRect(kLeft, y, 24.0, 4.0), Text(kFilesCaption), font,
@@ -657,10 +586,6 @@ class DocumentPainter {
     y = std::min(tablesTop, y + 4.0);
     y = Warnings(y);
     y = Headline(y);
-    if (document_.cases) {
-      CaseTable(y);
-      return;
-    }
     y = TableHead(y);
     for (const SummaryRow& row : summary_.rows) {
       if (!row.supplementary) y = VerdictRow(y, row);
@@ -683,103 +608,152 @@ class DocumentPainter {
     }
   }
 
-  // The verdicts of the report, of the supplementary checks and of each case, a column each:
-  // per cell the governing value and the verdict, NG in red.
-  void CaseTable(qreal y) {
-    Fitted(MmRect(kLeft, y, kTextWidth, 7.0), Text(kCaseTableCaption),
-           Sized(ProportionalFont(), 10.5), Qt::AlignLeft | Qt::AlignVCenter);
-    y += 8.0;
-    const std::size_t count = table_.columns.size();
-    const qreal width = (kTextWidth - kCheckColumn) / static_cast<qreal>(count);
-    Cell(MmRect(kLeft, y, kCheckColumn, kCaseHeadHeight), Text(kCheckColumnCaption), Qt::AlignLeft,
-         Qt::black, true);
-    for (std::size_t i = 0; i < count; ++i) {
-      const QRectF box =
-          MmRect(kLeft + kCheckColumn + width * static_cast<qreal>(i), y, width, kCaseHeadHeight);
-      Cell(box, QString(), Qt::AlignHCenter, Qt::black, true);
-      // A case made in both placements: its name, then the placement under it.
-      const QString name = Text(table_.columns[i]);
-      const QString placement = Text(table_.placements[i]);
-      const QFont font = Sized(ProportionalFont(), 9.0);
-      const QRectF inner = box.adjusted(Mm(0.8), Mm(0.5), -Mm(0.8), -Mm(0.5));
-      if (!placement.isEmpty()) {
-        const qreal half = inner.height() / 2.0;
-        Fitted(QRectF(inner.left(), inner.top(), inner.width(), half), name, font,
-               Qt::AlignHCenter | Qt::AlignVCenter);
-        Fitted(QRectF(inner.left(), inner.top() + half, inner.width(), half), placement,
-               Sized(ProportionalFont(), 7.0), Qt::AlignHCenter | Qt::AlignVCenter);
-      } else {
-        Fitted(inner, name, font, Qt::AlignHCenter | Qt::AlignVCenter);
-      }
-    }
-    y += kCaseHeadHeight;
-    for (const VerdictTableRow& row : table_.rows) {
-      Cell(MmRect(kLeft, y, kCheckColumn, kCaseRowHeight), Text(row.caption), Qt::AlignLeft,
-           Qt::black, true);
-      for (std::size_t i = 0; i < row.cells.size() && i < count; ++i) {
-        const VerdictCell& cell = row.cells[i];
-        const QRectF box =
-            MmRect(kLeft + kCheckColumn + width * static_cast<qreal>(i), y, width, kCaseRowHeight);
-        Cell(box, QString(), Qt::AlignHCenter);
-        const QColor colour = cell.ok == std::optional<bool>(false) ? kNgColour : Qt::black;
-        const QRectF inner = box.adjusted(Mm(0.8), Mm(0.4), -Mm(0.8), -Mm(0.4));
-        const qreal half = inner.height() / 2.0;
-        if (!cell.value.empty()) {
-          Fitted(QRectF(inner.left(), inner.top(), inner.width(), half), Text(cell.value),
-                 Sized(ProportionalFont(), 7.5), Qt::AlignHCenter | Qt::AlignVCenter);
-          Fitted(QRectF(inner.left(), inner.top() + half, inner.width(), half), Text(cell.state),
-                 Sized(ProportionalFont(), 9.0), Qt::AlignHCenter | Qt::AlignVCenter, colour);
-        } else {
-          Fitted(inner, Text(cell.state), Sized(ProportionalFont(), 9.0),
-                 Qt::AlignHCenter | Qt::AlignVCenter, colour);
-        }
-      }
-      y += kCaseRowHeight;
-    }
-    Fitted(MmRect(kLeft, y + 0.5, kTextWidth, 4.0), Text(kCaseTableNote),
-           Sized(ProportionalFont(), 7.5), Qt::AlignLeft | Qt::AlignVCenter);
-  }
-
-  void ReportPage(const std::vector<Row>& rows, bool cases) {
-    const qreal ascent = ascents_[cases ? 1 : 0];
-    qreal baseline = Mm(kBodyTop) + ascent;
+  void ReportPage(const std::vector<Row>& rows) {
+    qreal baseline = Mm(kBodyTop) + ascent_;
     for (const Row& row : rows) {
-      if (row.figure && caseFigures_[*row.figure].Empty()) {
-        baseline += row.advance;
-        continue;
-      }
-      if (row.figure) {
-        const QRectF area(Mm(kLeft), baseline - ascent + Mm(1.0), Mm(kTextWidth),
-                          row.advance - Mm(3.0));
-        p_->setPen(RulePen());
-        p_->setBrush(Qt::NoBrush);
-        p_->drawRect(area);
-        PaintFigure(*p_, caseFigures_[*row.figure],
-                    area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
-        baseline += row.advance;
-        continue;
-      }
-      p_->setFont(fonts_[cases ? 1 : 0]);
+      p_->setFont(font_);
       p_->setPen(row.error ? kNgColour : QColor(Qt::black));
       p_->drawText(QPointF(Mm(kLeft), baseline), row.text);
       baseline += row.advance;
     }
   }
 
-  QPagedPaintDevice& device_;
   const ReportDocument& document_;
   const Summary summary_;
   const Figure figure_;
-  QPainter* p_ = nullptr;
-  qreal unit_ = 1.0;  // device units per millimetre
-  QFont fonts_[2];    // of the report's rows and of the case document's
-  qreal ascents_[2] = {0.0, 0.0};
+  QFont font_;  // of the report's rows
+  qreal ascent_ = 0.0;
   std::vector<std::vector<Row>> pages_;
-  std::vector<bool> pageOfCases_;  // for each page, whether it is the case document's
-  CaseVerdictTable table_;
-  std::vector<Figure> caseFigures_;
 };
 
+// The filed document: the core's pages row by row, the wall's figure with its load conditions
+// where the first page keeps its place.
+class DesignPainter : PagePainter {
+ public:
+  DesignPainter(QPagedPaintDevice& device, const ReportDocument& document)
+      : PagePainter(device), document_(document), design_(DesignOf(document)) {
+    const CaseSection& cases = *document.cases;
+    if (design_.figureCase) {
+      figure_ = BuildCaseFigure(
+          document.evaluation.run,
+          {cases.standard, cases.loads, document.evaluation.cases.value(), *design_.figureCase},
+          PaintedFigureOptions());
+    }
+    font_ = Sized(FixedPitchFont(), kReportPoints);
+    // The widest row sets the font where it would not fit the text's width.
+    const QFontMetricsF unscaled(font_, &device_);
+    qreal widest = 0.0;
+    for (const DocumentPage& page : design_.pages) {
+      for (const DocumentRow& row : page) {
+        if (row.style == RowStyle::Body || row.style == RowStyle::Heading) {
+          widest = std::max(widest, unscaled.horizontalAdvance(Text(row.text)));
+        }
+      }
+    }
+    if (widest > Mm(kTextWidth)) {
+      font_.setPointSizeF(kReportPoints * Mm(kTextWidth) / widest * 0.99);
+    }
+    const QFontMetricsF metrics(font_, &device_);
+    ascent_ = metrics.ascent();
+    pitch_ = Mm(kBodyBottom - kBodyTop) / static_cast<qreal>(kPageRows);
+    // A ruled table's rows stand as far apart as its vertical rule is tall, so that it joins.
+    solid_ = metrics.tightBoundingRect(QStringLiteral("│")).height();
+    if (solid_ <= 0.0 || solid_ > pitch_) solid_ = pitch_;
+  }
+
+  QString PrintedText() const {
+    QString text = Text(kDesignDocumentTitle);
+    for (const DocumentPage& page : design_.pages) {
+      for (const DocumentRow& row : page) text += Text(row.text);
+    }
+    for (const std::string* field : {&document_.title.project, &document_.title.wall}) {
+      text += Text(*field);
+    }
+    for (const Label& label : figure_.labels) text += Text(label.text);
+    return text;
+  }
+
+  std::vector<std::vector<std::string>> Pages() const {
+    std::vector<std::vector<std::string>> pages;
+    for (const DocumentPage& page : design_.pages) {
+      std::vector<std::string>& rows = pages.emplace_back();
+      for (const DocumentRow& row : page) rows.push_back(row.text);
+    }
+    return pages;
+  }
+
+  void Paint() {
+    QPainter painter(&device_);
+    p_ = &painter;
+    const int pages = static_cast<int>(design_.pages.size());
+    for (int i = 0; i < pages; ++i) {
+      if (i > 0) device_.newPage();
+      Page(design_.pages[static_cast<std::size_t>(i)]);
+      Frame(kDesignDocumentTitle, document_.title, i + 1, pages);
+    }
+    painter.end();
+  }
+
+ private:
+  static DesignDocument DesignOf(const ReportDocument& document) {
+    const CaseSection& cases = *document.cases;
+    std::vector<DocumentFile> files;
+    for (const NamedFile& file : document.files) files.push_back({file.name, file.sha256});
+    files.push_back({cases.standardFile.name, cases.standardFile.sha256});
+    return MakeDesignDocument(
+        {document.evaluation, cases.loads, cases.standard, files, cases.bars, document.title});
+  }
+
+  static bool Ruled(const std::string& text) {
+    const QString line = Text(text);
+    return !line.isEmpty() && line[0].unicode() >= 0x2500 && line[0].unicode() <= 0x257F;
+  }
+
+  void Page(const DocumentPage& rows) {
+    qreal top = Mm(kBodyTop);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const DocumentRow& row = rows[i];
+      switch (row.style) {
+        case RowStyle::Title:
+          Fitted(QRectF(Mm(kLeft), top, Mm(kTextWidth), 2.0 * pitch_), Text(row.text),
+                 Sized(ProportionalFont(), 18.0), Qt::AlignHCenter | Qt::AlignVCenter);
+          top += 2.0 * pitch_;
+          continue;
+        case RowStyle::Figure: {
+          const QRectF area(Mm(kLeft), top, Mm(kTextWidth),
+                            pitch_ * static_cast<qreal>(kFigureRows) - Mm(2.0));
+          p_->setPen(RulePen());
+          p_->setBrush(Qt::NoBrush);
+          p_->drawRect(area);
+          if (!figure_.Empty()) {
+            PaintFigure(*p_, figure_, area.adjusted(Mm(2.0), Mm(2.0), -Mm(2.0), -Mm(2.0)));
+          }
+          top += pitch_ * static_cast<qreal>(kFigureRows);
+          continue;
+        }
+        case RowStyle::Chapter: {
+          QFont font = font_;
+          font.setBold(true);
+          p_->setFont(font);
+          break;
+        }
+        default:
+          p_->setFont(font_);
+          break;
+      }
+      p_->setPen(Qt::black);
+      p_->drawText(QPointF(Mm(kLeft), top + ascent_), Text(row.text));
+      const bool joined = Ruled(row.text) && i + 1 < rows.size() && Ruled(rows[i + 1].text);
+      top += joined ? solid_ : pitch_;
+    }
+  }
+
+  const ReportDocument& document_;
+  const DesignDocument design_;
+  Figure figure_;
+  QFont font_;
+  qreal ascent_ = 0.0, pitch_ = 1.0, solid_ = 1.0;
+};
 }  // namespace
 
 NamedFile NamedFileOf(const StandardFile& standard) {
@@ -798,17 +772,17 @@ ReportDocument DocumentOf(Evaluation evaluation, const BarTable& bars, TitleBloc
   return {std::move(evaluation), std::move(lines), std::move(title), {}, std::nullopt};
 }
 
-CaseSection CaseSectionOf(const Evaluation& evaluation, LoadConditions loads, Standard standard,
-                          NamedFile standardFile, const BarTable& bars) {
-  CaseSection section{std::move(loads), std::move(standard), std::move(standardFile), {}};
-  const StandardSource source{section.standardFile.name, section.standardFile.sha256};
-  section.lines = CaseDocumentLines({evaluation.run.state, section.loads, section.standard, source,
-                                     evaluation.cases.value(), bars});
-  return section;
+CaseSection CaseSectionOf(LoadConditions loads, Standard standard, NamedFile standardFile,
+                          const BarTable& bars) {
+  return {std::move(loads), std::move(standard), std::move(standardFile), bars};
 }
 
 void PaintDocument(QPagedPaintDevice& device, const ReportDocument& document) {
-  DocumentPainter(device, document).Paint();
+  if (document.cases) {
+    DesignPainter(device, document).Paint();
+  } else {
+    DocumentPainter(device, document).Paint();
+  }
 }
 
 namespace {
@@ -828,6 +802,7 @@ std::vector<std::vector<std::string>> ReportPages(const ReportDocument& document
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   SetUpWriter(writer);
+  if (document.cases) return DesignPainter(writer, document).Pages();
   std::vector<std::vector<std::string>> pages;
   const DocumentPainter painter(writer, document);
   for (const std::vector<Row>& rows : painter.Pages()) {
@@ -844,9 +819,15 @@ QByteArray PdfBytes(const ReportDocument& document) {
   {
     QPdfWriter writer(&buffer);
     SetUpWriter(writer);
-    DocumentPainter painter(writer, document);
-    painter.Paint();
-    printed = painter.PrintedText();
+    if (document.cases) {
+      DesignPainter painter(writer, document);
+      painter.Paint();
+      printed = painter.PrintedText();
+    } else {
+      DocumentPainter painter(writer, document);
+      painter.Paint();
+      printed = painter.PrintedText();
+    }
   }
   QByteArray pdf = buffer.data();
   NameSharedGlyphs(pdf, printed);

@@ -29,13 +29,13 @@ struct NamedFile {
   std::string sha256;  ///< 64 lowercase hexadecimal digits
 };
 
-/// The load cases of a run as a document shows them: their verdicts on the first page, then
-/// after the report the case document with a figure of each case.
+/// The load cases of a run: with them the document is the filed 設計計算書, the report its
+/// appendix.
 struct CaseSection {
   LoadConditions loads;
   Standard standard;
-  NamedFile standardFile;          ///< named with the other files on the first page
-  std::vector<std::string> lines;  ///< the case document as the core wrote it, UTF-8
+  NamedFile standardFile;  ///< named with the other files on the first page
+  BarTable bars;           ///< the bar table the report's appendix was written with
 };
 
 /// What a document shows: a run, the report lines it wrote, and the title block.
@@ -47,10 +47,9 @@ struct ReportDocument {
   std::optional<CaseSection> cases;  ///< with load conditions
 };
 
-/// The load cases of a wall judged with them (`evaluation.cases`) for its document, the case
-/// document's lines written by the core.
-CaseSection CaseSectionOf(const Evaluation& evaluation, LoadConditions loads, Standard standard,
-                          NamedFile standardFile, const BarTable& bars);
+/// The load cases of a wall judged with them (`evaluation.cases`) for its document.
+CaseSection CaseSectionOf(LoadConditions loads, Standard standard, NamedFile standardFile,
+                          const BarTable& bars);
 
 /// The table files of a run as the document names them: no folder, only name and digest.
 std::vector<NamedFile> NamedFiles(const std::vector<TableFileDigest>& digests);

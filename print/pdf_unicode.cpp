@@ -12,7 +12,8 @@ struct SharedGlyph {
   char16_t used;    // the one the document means
 };
 
-constexpr SharedGlyph kSharedGlyphs[] = {{u'\u00B7', u'\uFF65'}};
+constexpr SharedGlyph kSharedGlyphs[] = {
+    {u'\u00B7', u'\uFF65'}, {u'\u2014', u'\u2015'}, {u'\u301C', u'\uFF5E'}};
 
 QByteArray Hex(char16_t code) {
   return QByteArray("<") + QByteArray::number(code, 16).rightJustified(4, '0').toUpper() + ">";

@@ -33,6 +33,7 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
 
   bool null() override {
     if (MemberPending()) return SectionsFail();
+    if (LayerPending()) return LayerFail();
     // A null earth object is a condition not given, as a load key's null is.
     if (ids_.empty() && IsEarth()) return true;
     return IsLoadValue() || Scalar("null", false);
@@ -140,7 +141,7 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
   // `sections` or beside the option names.
   bool IsLoadValue() const {
     if (!ids_.empty() || inTitle_) return false;
-    if (inSections_) return !MemberPending();
+    if (inSections_) return !MemberPending() && !LayerPending();
     return inLoads_ || (depth_ == 1 && keys_.loadKeys && IsCaseKey(key_));
   }
 
@@ -149,18 +150,35 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     return true;
   }
 
-  // Inside `sections`: the grades, or a member's object of its bar, pitch and cover.
+  // Inside `sections`: the grades, or a member's object of its bar, pitch and cover and its
+  // layers' objects.
   bool MemberPending() const { return inSections_ && !sectionMember_.empty() && !inMember_; }
+  bool LayerPending() const { return inMember_ && !sectionLayer_.empty() && !inLayer_; }
 
   bool SectionsFail() {
     return Fail("キー " + QuotedExcerpt("sections." + sectionMember_) +
                 " の値がオブジェクトではありません");
   }
+  bool LayerFail() {
+    return Fail("キー " + QuotedExcerpt("sections." + sectionMember_ + "." + sectionLayer_) +
+                " の値がオブジェクトではありません");
+  }
 
   bool SectionKeyOf(const std::string& name) {
-    const std::string path = "sections." + (inMember_ ? sectionMember_ + "." + name : name);
+    const std::string path =
+        "sections." + (inLayer_    ? sectionMember_ + "." + sectionLayer_ + "." + name
+                       : inMember_ ? sectionMember_ + "." + name
+                                   : name);
     std::optional<std::string> key;
-    if (inMember_) {
+    if (inLayer_) {
+      key = MemberSectionKey(sectionMember_, name, sectionLayer_);
+    } else if (inMember_ && IsSectionLayer(name)) {
+      if (!loadKeys_.insert(sectionMember_ + "." + name).second) {
+        return Fail("キー " + QuotedExcerpt(path) + " が重複しています");
+      }
+      sectionLayer_ = name;
+      return true;
+    } else if (inMember_) {
       key = MemberSectionKey(sectionMember_, name);
     } else if (name == "concrete" || name == "steel") {
       key = name;
@@ -204,6 +222,7 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     if (IsTitle()) return Fail("キー \"title\" の値がオブジェクトではありません");
     if (IsLoads()) return Fail("キー \"loads\" の値がオブジェクトではありません");
     if (MemberPending()) return SectionsFail();
+    if (LayerPending()) return LayerFail();
     if (IsSections()) return Fail("キー \"sections\" の値がオブジェクトではありません");
     if (!boxText) {
       return Fail("キー " + QuotedExcerpt(key_) + " の値が文字列でも数値でもありません");
@@ -236,6 +255,10 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     } else if (MemberPending()) {
       if (array) return SectionsFail();
       inMember_ = true;
+      return true;
+    } else if (LayerPending()) {
+      if (array) return LayerFail();
+      inLayer_ = true;
       return true;
     } else if (IsLoadValue()) {
       const std::string path = inLoads_      ? "loads." + loadKey_
@@ -288,6 +311,11 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
       }
       return true;
     }
+    if (inLayer_) {
+      inLayer_ = false;
+      sectionLayer_.clear();
+      return true;
+    }
     if (inMember_) {
       inMember_ = false;
       sectionMember_.clear();
@@ -303,14 +331,9 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
 
   // The key path of a value inside `sections`, for a message.
   std::string SectionPath() const {
-    for (const char* key : kSectionKeys) {
-      if (loadKey_ != key) continue;
-      if (!inMember_) return loadKey_;
-      std::string field = loadKey_.substr(sectionMember_.size());
-      field[0] = static_cast<char>(field[0] - 'A' + 'a');
-      return sectionMember_ + "." + field;
-    }
-    return loadKey_;
+    const SectionPlace place = SectionPlaceOf(loadKey_);
+    if (place.member.empty()) return loadKey_;
+    return place.member + "." + (place.layer.empty() ? "" : place.layer + ".") + place.field;
   }
 
   // At most the first characters of a literal that is not a JSON string.
@@ -336,6 +359,8 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
   bool inSections_ = false;
   bool inMember_ = false;
   std::string sectionMember_;  // the member whose object is open or comes next
+  bool inLayer_ = false;
+  std::string sectionLayer_;  // the layer whose object inside the member's is open or comes next
   std::string loadKey_;
   std::unordered_set<std::string> loadKeys_;
   std::string key_;
@@ -432,20 +457,20 @@ std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>
     }
     object["loads"] = block;
   }
-  // The section inputs as the `sections` object holds them: the grades, then each member's.
+  // The section inputs as the `sections` object holds them: the grades, then each member's, its
+  // layers in objects of their own.
   Json sections = Json::object();
   for (const char* key : kSectionKeys) {
     const auto found = loads.find(key);
     if (found == loads.end()) continue;
-    const std::string name = key;
-    for (const char* member : {"stem", "heel", "toe"}) {
-      const std::string prefix = member;
-      if (name.compare(0, prefix.size(), prefix) != 0) continue;
-      std::string field = name.substr(prefix.size());
-      field[0] = static_cast<char>(field[0] - 'A' + 'a');
-      sections[member][field] = found->second;
+    const SectionPlace place = SectionPlaceOf(key);
+    if (place.member.empty()) {
+      sections[place.field] = found->second;
+    } else if (place.layer.empty()) {
+      sections[place.member][place.field] = found->second;
+    } else {
+      sections[place.member][place.layer][place.field] = found->second;
     }
-    if (name == "concrete" || name == "steel") sections[name] = found->second;
   }
   if (!sections.empty()) object["sections"] = sections;
   std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace);

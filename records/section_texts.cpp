@@ -10,20 +10,19 @@ namespace korvanel {
 
 namespace {
 
-// The member and the field a key names: "heelPitch" is the heel's pitch.
-struct SectionKey {
-  std::optional<std::size_t> member;
-  std::string_view field;  // "Bar", "Pitch", "Cover", or the key itself for the grades
-};
+// "SecondBar" as the field of a layer's object: "second" and "bar".
+std::string Lowered(std::string_view name) {
+  std::string text(name);
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
 
-SectionKey Split(std::string_view key) {
-  for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
-    const std::string_view name = MemberKey(static_cast<SectionMember>(m));
-    if (key.size() > name.size() && key.substr(0, name.size()) == name) {
-      return {m, key.substr(name.size())};
-    }
-  }
-  return {std::nullopt, key};
+std::string Raised(std::string_view name) {
+  std::string text(name);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
 }
 
 }  // namespace
@@ -32,22 +31,43 @@ bool IsSectionKey(std::string_view key) {
   return std::find(std::begin(kSectionKeys), std::end(kSectionKeys), key) != std::end(kSectionKeys);
 }
 
-std::optional<std::string> MemberSectionKey(std::string_view member, std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  std::string key(member);
-  key += static_cast<char>(name[0] - 'a' + 'A');
-  key += name.substr(1);
-  if (!IsSectionKey(key) || Split(key).member == std::nullopt) return std::nullopt;
+bool IsSectionLayer(std::string_view name) {
+  return std::find(std::begin(kSectionLayers), std::end(kSectionLayers), name) !=
+         std::end(kSectionLayers);
+}
+
+std::optional<std::string> MemberSectionKey(std::string_view member, std::string_view name,
+                                            std::string_view layer) {
+  if (name.empty() || (name[0] < 'a' || name[0] > 'z')) return std::nullopt;
+  const std::string key = std::string(member) + Raised(layer) + Raised(name);
+  const SectionPlace place = SectionPlaceOf(key);
+  if (!IsSectionKey(key) || place.member != member || place.layer != layer) return std::nullopt;
   return key;
 }
 
+SectionPlace SectionPlaceOf(std::string_view key) {
+  for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+    const std::string_view member = MemberKey(static_cast<SectionMember>(m));
+    if (key.size() <= member.size() || key.substr(0, member.size()) != member) continue;
+    std::string_view rest = key.substr(member.size());
+    for (const char* layer : kSectionLayers) {
+      const std::string raised = Raised(layer);
+      if (rest.size() > raised.size() && rest.substr(0, raised.size()) == raised) {
+        return {std::string(member), layer, Lowered(rest.substr(raised.size()))};
+      }
+    }
+    return {std::string(member), std::string(), Lowered(rest)};
+  }
+  return {std::string(), std::string(), std::string(key)};
+}
+
 std::optional<std::string> SectionTextRefusal(std::string_view key, std::string_view text) {
-  const SectionKey k = Split(key);
-  if (k.field == "steel") {
+  const SectionPlace place = SectionPlaceOf(key);
+  if (place.field == "steel") {
     if (text.empty()) return "鉄筋の種類ではありません";
     return std::nullopt;
   }
-  if (k.field == "Bar") {
+  if (place.field == "bar") {
     if (!BarIndex(text)) return "鉄筋の径（D10、D13、D16、D19、D22、D25、D29、D32）ではありません";
     return std::nullopt;
   }
@@ -64,22 +84,31 @@ SectionInputs ReadSectionTexts(const LoadTexts& texts) {
     if (const std::optional<std::string> why = SectionTextRefusal(key, text)) {
       throw RecordError("キー " + QuotedText(key) + " の値 " + QuotedExcerpt(text) + " は" + *why);
     }
-    const SectionKey k = Split(key);
-    if (!k.member) {
-      if (k.field == "steel") {
+    const SectionPlace place = SectionPlaceOf(key);
+    if (place.member.empty()) {
+      if (place.field == "steel") {
         in.steel = text;
       } else {
         in.concrete = ParseNumber(text);
       }
       continue;
     }
-    MemberBars& m = in.members[*k.member];
-    if (k.field == "Bar") {
-      m.bar = BarIndex(text);
-    } else if (k.field == "Pitch") {
-      m.pitch = ParseNumber(text);
+    std::size_t index = 0;
+    while (place.member != MemberKey(static_cast<SectionMember>(index))) ++index;
+    MemberBars& m = in.members[index];
+    LayerBars* layer = place.layer == "second"        ? &m.second
+                       : place.layer == "compression" ? &m.compression
+                       : place.layer == "otherFace"   ? &m.otherFace
+                                                      : nullptr;
+    std::optional<std::size_t>& bar = layer ? layer->bar : m.bar;
+    std::optional<Real>& pitch = layer ? layer->pitch : m.pitch;
+    std::optional<Real>& cover = layer ? layer->cover : m.cover;
+    if (place.field == "bar") {
+      bar = BarIndex(text);
+    } else if (place.field == "pitch") {
+      pitch = ParseNumber(text);
     } else {
-      m.cover = ParseNumber(text);
+      cover = ParseNumber(text);  // a second layer's spacing
     }
   }
   return in;

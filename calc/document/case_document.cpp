@@ -558,6 +558,20 @@ void WriteNotes(LineWriter& out, const CaseDocumentInput& in) {
 
 }  // namespace
 
+void WriteCaseEarth(LineWriter& out, const CaseDocumentInput& in, const CaseEarth& earth) {
+  WriteEarth(out, in, earth);
+}
+
+void WriteCaseBearing(LineWriter& out, const CaseDocumentInput& in, const CaseResult& r) {
+  WriteBearing(out, in, r);
+}
+
+void WriteSectionCheck(LineWriter& out, const SectionCheck& check) { WriteSection(out, check); }
+
+const char* TensionFaceName(TensionFace face) { return FaceName(face); }
+
+std::string BarLayerText(const BarLayer& layer) { return Arrangement(layer); }
+
 std::string ArrangementText(const BarArrangement& bars) {
   std::string text = Arrangement(bars.tension);
   if (bars.second) text += "＋" + Arrangement(*bars.second);

@@ -10,6 +10,7 @@
 #include "calc/cases/load_conditions.h"
 #include "calc/cases/standard.h"
 #include "calc/tables/design_tables.h"
+#include "calc/text/line_writer.h"
 
 namespace korvanel {
 
@@ -36,6 +37,18 @@ void WriteCaseDocument(ReportSink& sink, const CaseDocumentInput& input);
 /// The tension bars of an arrangement as the documents write them: "Ｄ１９＠２００", a second
 /// layer after "＋".
 std::string ArrangementText(const BarArrangement& bars);
+
+/// The pieces of the case document that the filed document takes as they are: the earth
+/// pressure by the backfill, the contact pressure with the bearing, a member's cracked section.
+void WriteCaseEarth(LineWriter& out, const CaseDocumentInput& in, const CaseEarth& earth);
+void WriteCaseBearing(LineWriter& out, const CaseDocumentInput& in, const CaseResult& r);
+void WriteSectionCheck(LineWriter& out, const SectionCheck& check);
+
+/// The face in tension as the documents name it: 背面, 前面, 上面, 下面.
+const char* TensionFaceName(TensionFace face);
+
+/// One layer of bars: "Ｄ１９＠２００".
+std::string BarLayerText(const BarLayer& layer);
 
 /// The lines of the case document.
 std::vector<std::string> CaseDocumentLines(const CaseDocumentInput& input);

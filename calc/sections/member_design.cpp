@@ -49,8 +49,8 @@ MemberDesign DesignMember(const SectionSetting& setting, const MemberBars& input
   MemberDesign design;
   design.cover = input.cover ? *input.cover : DefaultCover(setting.member);
   design.minCover = setting.rules->minCover[member];
-  design.otherFace =
-      input.otherFace ? *input.otherFace : BarLayer{kOtherFaceBar, kOtherFacePitch, design.cover};
+  design.otherFace = LayerOf(input.otherFace, design.cover)
+                         .value_or(BarLayer{kOtherFaceBar, kOtherFacePitch, design.cover});
   // The sign of the largest moment decides the face the arrangement is for.
   bool positive = true;
   Real largest = -1.0L;
@@ -94,7 +94,9 @@ MemberDesign DesignMember(const SectionSetting& setting, const MemberBars& input
   };
   bool usualOk = false;
   if (input.bar) {
-    BarArrangement bars{{*input.bar, *input.pitch, design.cover}, input.second, input.compression};
+    BarArrangement bars{{*input.bar, *input.pitch, design.cover},
+                        LayerOf(input.second, design.cover),
+                        LayerOf(input.compression, design.cover)};
     design.bars = bars;
     usualOk = checkAll(bars);
   } else {

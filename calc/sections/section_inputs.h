@@ -12,16 +12,31 @@
 
 namespace korvanel {
 
+/// A layer of bars beside a member's tension face, as given: its bar needs its pitch, and a cover
+/// left out takes the member's (a second layer needs its spacing).
+struct LayerBars {
+  std::optional<std::size_t> bar;  ///< index into kDeformedBars
+  std::optional<Real> pitch;       ///< mm
+  std::optional<Real> cover;       ///< to the bar centre, mm (a second layer: the spacing above the
+                                   ///< first, centre to centre)
+
+  bool Given() const { return bar || pitch || cover; }
+};
+
 /// The bars of one member; what is left out takes the default (the default arrangement's bar and
 /// pitch, the member's cover).
 struct MemberBars {
-  std::optional<std::size_t> bar;       ///< index into kDeformedBars
-  std::optional<Real> pitch;            ///< mm
-  std::optional<Real> cover;            ///< to the bar centre, mm
-  std::optional<BarLayer> second;       ///< a second tension layer (cover: spacing above the first)
-  std::optional<BarLayer> compression;  ///< bars at the compression face
-  std::optional<BarLayer> otherFace;    ///< the face a reversed moment puts in tension
+  std::optional<std::size_t> bar;  ///< index into kDeformedBars
+  std::optional<Real> pitch;       ///< mm
+  std::optional<Real> cover;       ///< to the bar centre, mm
+  LayerBars second;                ///< a second tension layer
+  LayerBars compression;           ///< bars at the compression face
+  LayerBars otherFace;             ///< the face a reversed moment puts in tension
 };
+
+/// The layer `given` describes, with `cover` where it gives none; none while its bar or pitch is
+/// left out (FailedSectionChecks refuses a layer given in part).
+std::optional<BarLayer> LayerOf(const LayerBars& given, Real cover);
 
 struct SectionInputs {
   std::optional<Real> concrete;      ///< Fc, N/mm²

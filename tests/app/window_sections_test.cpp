@@ -1,6 +1,7 @@
 // 配筋: the section inputs chosen in the dialog, kept in the input file and judged in the cases,
 // the refusals of the core, and each member's arrangement in the verdict window.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -59,6 +60,9 @@ class WindowSectionsTest : public QObject {
   void refusedWithTheCoresMessages_data();
   void refusedWithTheCoresMessages();
   void loadConditionsKeepTheSections();
+  void memberLeftToTheDefaultDropsItsLayers();
+  void turningTheCasesOffStopsThem_data();
+  void turningTheCasesOffStopsThem();
   void memberThatNoArrangementPasses();
 
  private:
@@ -228,6 +232,71 @@ void WindowSectionsTest::loadConditionsKeepTheSections() {
   QCOMPARE(saved.loads.at("concrete"), "24");
   QCOMPARE(saved.loads.at("heelBar"), "D16");
   QCOMPARE(saved.loads.at("heelPitch"), "200");
+}
+
+// The default arrangement is of one layer: a member set to 自動 leaves its file's second layer and
+// compression bars (its other face stays), and has them again when its bar is chosen back.
+void WindowSectionsTest::memberLeftToTheDefaultDropsItsLayers() {
+  const korvanel::DesignTables tables = korvanel::LoadDesignTables(TablesFolder());
+  korvanel::StandardCache standards(std::vector<std::filesystem::path>{TablesFolder()});
+  const korvanel::LoadTexts texts{{"stemBar", "D19"},
+                                  {"stemPitch", "100"},
+                                  {"stemSecondBar", "D16"},
+                                  {"stemSecondPitch", "200"},
+                                  {"stemSecondSpacing", "60"},
+                                  {"stemCompressionBar", "D13"},
+                                  {"stemCompressionPitch", "200"},
+                                  {"stemOtherFaceBar", "D16"},
+                                  {"stemOtherFacePitch", "200"}};
+  korvanel::SectionsDialog dialog(nullptr, texts, {}, tables, standards);
+  QVERIFY(dialog.Texts() == texts);
+  QVERIFY(dialog.findChild<QLabel*>("stemAdopted")
+              ->text()
+              .startsWith("Ｄ１９＠１００＋Ｄ１６＠２００"));
+  ChooseData(dialog, "stemBar", QString());
+  QVERIFY((dialog.Texts() ==
+           korvanel::LoadTexts{{"stemOtherFaceBar", "D16"}, {"stemOtherFacePitch", "200"}}));
+  QCOMPARE(Messages(dialog), QString());
+  ChooseData(dialog, "stemBar", "D19");
+  dialog.findChild<QLineEdit*>("stemPitch")->setText("100");
+  QVERIFY(dialog.Texts() == texts);
+}
+
+void WindowSectionsTest::turningTheCasesOffStopsThem_data() {
+  QTest::addColumn<QString>("file");
+  QTest::newRow("with load conditions")
+      << R"({"loads":{"surcharge":"10"},"sections":{"concrete":24,"stem":{"bar":"D19",)"
+         R"("pitch":100}}})";
+  QTest::newRow("bars alone") << R"({"sections":{"stem":{"bar":"D19","pitch":100}}})";
+}
+
+// 荷重ケースを検討する unticked while bars are set stops the cases: the dialog says that the bars
+// go too, the verdict window shows no case and the saved file has neither conditions nor bars.
+void WindowSectionsTest::turningTheCasesOffStopsThem() {
+  QFETCH(QString, file);
+  WriteFile(Path("wall.json"), file.toUtf8());
+  QVERIFY(w_->form->OpenInputFile(Path("wall.json")));
+  const auto* cases = ShownVerdictWindow()->findChild<QTableWidget*>("CaseTable");
+  QVERIFY(!cases->isHidden());
+  QString note;
+  bool offered = false;
+  AcceptNextModal([&](QDialog& dialog) {
+    auto* enabled = dialog.findChild<QCheckBox*>("CasesEnabled");
+    QVERIFY(enabled->isChecked());
+    QVERIFY(dialog.findChild<QLabel*>("LoadMessages")->isHidden());
+    enabled->click();
+    note = dialog.findChild<QLabel*>("LoadMessages")->text();
+    offered = OkOffered(dialog);
+  });
+  w_->Action("LoadConditionsAction")->trigger();
+  QCOMPARE(note, "荷重ケースを検討しないため、配筋…の入力も取り消します。");
+  QVERIFY(offered);
+  QVERIFY(cases->isHidden());
+  QCOMPARE(w_->form->windowTitle(), "wall.json* - Korvanel");
+  w_->Action("SaveInputAction")->trigger();
+  const QByteArray saved = FileBytes(Path("wall.json"));
+  QVERIFY2(!saved.contains("loads") && !saved.contains("sections"), saved.constData());
+  QVERIFY(korvanel::LoadInputFile(Path("wall.json").toStdString()).loads.empty());
 }
 
 // A member that no arrangement passes shows no bars and no ratio (those of the most steel tried

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -13,11 +14,15 @@
 #include "golden_cases.h"
 #include "records/input_record.h"
 #include "shipped_standard.h"
+#include "temp_folder.h"
 
 namespace korvanel {
 namespace {
 
 using Json = nlohmann::json;
+
+// The CSV output's last columns: the bearing method, then four per case of kCaseColumns.
+constexpr std::size_t kBearingColumns = 1 + 8 * 4;
 
 std::vector<Json> OutputObjects(const std::string& out) {
   std::vector<Json> objects;
@@ -352,10 +357,13 @@ TEST(BatchTest, LoadColumnsInCsv) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 5u);
+  // The case and section columns, before the bearing ones (BearingColumnsInCsv).
   const auto tail = [](const std::string& line) {
     std::size_t at = line.size();
+    for (std::size_t i = 0; i < kBearingColumns; ++i) at = line.rfind(',', at - 1);
+    const std::size_t end = at;
     for (int i = 0; i < 15; ++i) at = line.rfind(',', at - 1);
-    return line.substr(at);
+    return line.substr(at, end - at);
   };
   EXPECT_EQ(tail(lines[0]),
             ",cases,case:normal,case:normal-unloaded,case:medium,case:medium-unloaded,case:large,"
@@ -402,6 +410,84 @@ TEST(BatchTest, LoadColumnsInCsv) {
                                      .out);
   EXPECT_EQ(tail(lines[4]), caseColumns(given, ",,") + sectionColumns(given));
   EXPECT_NE(lines[4].find(",D19@100,"), std::string::npos) << lines[4];
+}
+
+// The bearing columns as --json gives each case's bearing and greatest reaction: the residential
+// notice's qmax against qa (no limit in 中地震時), the shipped road's with its reaction limits, the
+// road's own method's ΣV against Qa from a user's chart; empty without cases.
+TEST(BatchTest, BearingColumnsInCsv) {
+  TempFolder folder;
+  folder.Write("chart.json", RoadChartStandard({20.0, 10.0, 5.0}).dump());
+  const std::string chart = (folder / "chart.json").string();
+  const std::vector<Args> runs = {
+      {"--seismic"},
+      {"--standard", "road", "--seismic", "--foundation-ground", "sand"},
+      {"--standard", chart, "--surcharge", "10"},
+      {}};
+  RunOptions options;
+  options.stdinText =
+      "{\"seismic\":true}\n{\"standard\":\"road\",\"seismic\":true,\"foundationGround\":\"sand\"}\n"
+      "{\"standard\":" +
+      Json(chart).dump() + ",\"surcharge\":10}\n{}\n";
+  const RunResult run = RunCli({"batch", "--to", "csv"}, options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), runs.size() + 1);
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    for (const char ch : line) {
+      if (ch == ',') {
+        out.emplace_back();
+      } else {
+        out.back() += ch;
+      }
+    }
+    return out;
+  };
+  const std::vector<std::string> header = fields(lines[0]);
+  const std::size_t first = header.size() - kBearingColumns;
+  EXPECT_EQ(header[first], "bearingMethod");
+  const auto text = [](const Json& value) {
+    return value.is_null() ? std::string() : value.dump();
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    SCOPED_TRACE(r);
+    const std::vector<std::string> row = fields(lines[r + 1]);
+    ASSERT_EQ(row.size(), header.size());
+    Args args = runs[r];
+    args.push_back("--json");
+    const Json single = Json::parse(RunCli(args).out);
+    std::map<std::string, std::string> expected;
+    if (single.contains("cases")) {
+      expected["bearingMethod"] = single["cases"][0]["checks"]["bearing"]["method"];
+      for (const Json& c : single["cases"]) {
+        const std::string id = c["id"];
+        const Json& checks = c["checks"];
+        expected["bearing:" + id] = text(checks["bearing"]["value"]);
+        expected["bearingLimit:" + id] = text(checks["bearing"]["limit"]);
+        if (checks.contains("maxReaction")) {
+          expected["maxReaction:" + id] = text(checks["maxReaction"]["value"]);
+          expected["maxReactionLimit:" + id] = text(checks["maxReaction"]["limit"]);
+        }
+      }
+    }
+    for (std::size_t i = first; i < header.size(); ++i) {
+      EXPECT_EQ(row[i], expected.count(header[i]) ? expected[header[i]] : "") << header[i];
+    }
+    const std::string method = r == 2 ? "road-iv" : r == 3 ? "" : "kokuji1113";
+    EXPECT_EQ(row[first], method);
+  }
+  // What the lists above take from the JSON, seen in the rows: no limit in 中地震時, the road's
+  // reaction limit on sand, ΣV against Qa.
+  const std::vector<std::string> residential = fields(lines[1]);
+  const auto at = [&header](const char* name) {
+    return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  EXPECT_FALSE(residential[at("bearing:medium")].empty());
+  EXPECT_TRUE(residential[at("bearingLimit:medium")].empty());
+  EXPECT_TRUE(residential[at("maxReaction:normal")].empty());
+  EXPECT_EQ(fields(lines[2])[at("maxReactionLimit:normal")], "400");
+  EXPECT_EQ(fields(lines[3])[at("bearing:normal")], "187.7");
 }
 
 // An id is written as its literal text, which no double could keep.
@@ -460,19 +546,30 @@ TEST(BatchTest, CsvOutput) {
             "bearingUnclamped,all,B,Df,shape,FSliding,FOverturning,sigmaHigh,sigmaLow,qa,atStem,"
             "atHeel,atToe,e,concreteArea,cases,case:normal,case:normal-unloaded,case:medium,"
             "case:medium-unloaded,case:large,case:large-unloaded,case:level1,case:level1-unloaded,"
-            "section:stem,ratio:stem,section:heel,ratio:heel,section:toe,ratio:toe");
-  // Records without load conditions leave the case and section columns empty.
+            "section:stem,ratio:stem,section:heel,ratio:heel,section:toe,ratio:toe,bearingMethod,"
+            "bearing:normal,bearingLimit:normal,maxReaction:normal,maxReactionLimit:normal,"
+            "bearing:normal-unloaded,bearingLimit:normal-unloaded,maxReaction:normal-unloaded,"
+            "maxReactionLimit:normal-unloaded,bearing:medium,bearingLimit:medium,"
+            "maxReaction:medium,maxReactionLimit:medium,bearing:medium-unloaded,"
+            "bearingLimit:medium-unloaded,maxReaction:medium-unloaded,"
+            "maxReactionLimit:medium-unloaded,bearing:large,bearingLimit:large,maxReaction:large,"
+            "maxReactionLimit:large,bearing:large-unloaded,bearingLimit:large-unloaded,"
+            "maxReaction:large-unloaded,maxReactionLimit:large-unloaded,bearing:level1,"
+            "bearingLimit:level1,maxReaction:level1,maxReactionLimit:level1,"
+            "bearing:level1-unloaded,bearingLimit:level1-unloaded,maxReaction:level1-unloaded,"
+            "maxReactionLimit:level1-unloaded");
+  // Records without load conditions leave the case, section and bearing columns empty.
   EXPECT_EQ(lines[1],
             "1,\"a,\"\"b\"\"\",reported,,OK,OK,OK,OK,OK,OK,OK,OK,OK,4.25,0.55,wsBothSlabs,1.57,"
             "9.29,39.46,39.46,129.58,11.64,14.37,18.01,0.3818127608825283,1.8875" +
-                std::string(15, ','));
+                std::string(15 + kBearingColumns, ','));
   // A rejected run has read its inputs, so B is known.
   EXPECT_EQ(lines[2], "2,7,rejected,t1に120以上を入力してください。" + std::string(10, ',') +
-                          "4.25" + std::string(27, ','));
+                          "4.25" + std::string(27 + kBearingColumns, ','));
   EXPECT_EQ(lines[3],
             "3,,invalid,\"キー \"\"hd\"\" の値 \"\"x\"\" は入力欄 Hd に入りません"
             "（4桁までの整数（mm））\"" +
-                std::string(37, ','));
+                std::string(37 + kBearingColumns, ','));
 }
 
 // CSV numbers are the shortest texts of their doubles, as a spreadsheet reads them; --bom marks

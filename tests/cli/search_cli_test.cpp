@@ -287,6 +287,47 @@ TEST(SearchCliTest, SaveWritesTheWinnerAsAnInputFile) {
   EXPECT_FALSE(fs::exists(folder / "none.json"));
 }
 
+// With load conditions the file keeps them, the section inputs as given and the arrangement the
+// cases adopted for each member the default chose: opened, it gives the winner's cases and
+// sections again, each member's bars now given.
+TEST(SearchCliTest, SaveKeepsTheCasesAndTheAdoptedBars) {
+  TempFolder folder;
+  const fs::path file = folder / "winner.json";
+  const Args given = {
+      "--mu", "0.6",        "--seismic", "--surcharge", "10",  "--surcharge-in-seismic",
+      "yes",  "--concrete", "24",        "--heel-bar",  "D19", "--heel-pitch",
+      "150.0"};
+  const RunResult run =
+      RunSearchCli(With(With(kSmallGrid, given), {"--json", "--save", file.string()}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json j = ParseJson(run);
+  const Json& sections = j["sections"];
+  EXPECT_EQ(sections["stem"]["chosen"], true);
+  EXPECT_EQ(sections["heel"]["chosen"], false);
+  const InputRecord saved = LoadInputFile(file);
+  const auto pitch = [&](const char* member) { return Json(sections[member]["pitch"]).dump(); };
+  EXPECT_EQ(saved.loads, (LoadTexts{{"surcharge", "10"},
+                                    {"seismic", "true"},
+                                    {"surchargeInSeismic", "true"},
+                                    {"concrete", "24"},
+                                    {"heelBar", "D19"},
+                                    {"heelPitch", "150.0"},
+                                    {"stemBar", sections["stem"]["bar"]},
+                                    {"stemPitch", pitch("stem")},
+                                    {"toeBar", sections["toe"]["bar"]},
+                                    {"toePitch", pitch("toe")}}));
+  const RunResult opened = RunCli({"--inputs", file.string(), "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  const Json reopened = ParseJson(opened);
+  EXPECT_EQ(reopened["loads"], j["loads"]);
+  EXPECT_EQ(reopened["cases"], j["cases"]);
+  for (const char* member : {"stem", "heel", "toe"}) {
+    Json expected = sections[member];
+    expected["chosen"] = false;
+    EXPECT_EQ(reopened["sections"][member], expected) << member;
+  }
+}
+
 // A search run with standard error on a terminal, so that it shows its progress, interrupted
 // once its first progress line has come.
 struct InterruptedRun {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_process.h"
+#include "records/input_record.h"
 #include "temp_folder.h"
 
 namespace korvanel {
@@ -120,6 +121,115 @@ TEST(SectionsCliTest, BatchRecordsInvalidAndRejected) {
             "壁版の鉄筋のピッチに100以上300以下を入力してください（mm）。");
   EXPECT_EQ(lines[2]["status"], "reported");
   EXPECT_EQ(lines[2]["sections"]["concrete"], 24);
+}
+
+// A member's second layer, compression bars and other face, from an input file and as batch keys:
+// each refusal names the member, the layer and what it admits; the file's is status 1 and the
+// record's `rejected` with the same messages; a text that is no bar or number makes the record
+// invalid, naming its key.
+TEST(SectionsCliTest, LayersRefusedByName) {
+  const LoadTexts stemBars{{"stemBar", "D19"}, {"stemPitch", "100"}};
+  const auto with = [](LoadTexts texts, const LoadTexts& more) {
+    texts.insert(more.begin(), more.end());
+    return texts;
+  };
+  const struct {
+    LoadTexts texts;
+    const char* message;  // null: admitted
+  } cases[] = {
+      {with(stemBars, {{"stemSecondBar", "D16"}, {"stemSecondPitch", "200"}}),
+       "壁版の2段目の鉄筋は径、ピッチと1段目からの間隔を共に入力してください。"},
+      {{{"heelSecondBar", "D16"}, {"heelSecondPitch", "200"}, {"heelSecondSpacing", "40"}},
+       "踵版の2段目の鉄筋には1段目の鉄筋の径とピッチも入力してください。"},
+      {with(stemBars,
+            {{"stemSecondBar", "D16"}, {"stemSecondPitch", "350"}, {"stemSecondSpacing", "60"}}),
+       "壁版の2段目の鉄筋のピッチに100以上300以下を入力してください（mm）。"},
+      // D19 and D16 touch at 17.5 mm centre to centre; 50 + 75 reaches half of t2 250.
+      {with(stemBars,
+            {{"stemSecondBar", "D16"}, {"stemSecondPitch", "200"}, {"stemSecondSpacing", "17.5"}}),
+       "壁版の2段目の鉄筋の間隔（1段目から鉄筋中心間）に、2段の鉄筋が重ならず、かぶりとの和が"
+       "部材厚の1/2未満となる値を入力してください（mm）。"},
+      {with(stemBars,
+            {{"stemSecondBar", "D16"}, {"stemSecondPitch", "200"}, {"stemSecondSpacing", "17.6"}}),
+       nullptr},
+      {with(stemBars,
+            {{"stemSecondBar", "D16"}, {"stemSecondPitch", "200"}, {"stemSecondSpacing", "75"}}),
+       "壁版の2段目の鉄筋の間隔（1段目から鉄筋中心間）に、2段の鉄筋が重ならず、かぶりとの和が"
+       "部材厚の1/2未満となる値を入力してください（mm）。"},
+      {with(stemBars,
+            {{"stemSecondBar", "D16"}, {"stemSecondPitch", "200"}, {"stemSecondSpacing", "74.9"}}),
+       nullptr},
+      {{{"toeBar", "D16"}, {"toePitch", "125"}, {"toeCompressionBar", "D13"}},
+       "つま先版の圧縮鉄筋は径とピッチを共に入力してください。"},
+      {{{"toeCompressionBar", "D13"}, {"toeCompressionPitch", "200"}},
+       "つま先版の圧縮鉄筋には引張側の鉄筋の径とピッチも入力してください。"},
+      {with(stemBars, {{"stemCompressionBar", "D22"}, {"stemCompressionPitch", "150"}}),
+       "壁版の圧縮鉄筋のD22はかぶり50mm（鉄筋中心まで）では最小かぶり40mmを満たしません。"},
+      {with(stemBars, {{"stemCompressionBar", "D22"},
+                       {"stemCompressionPitch", "150"},
+                       {"stemCompressionCover", "55"}}),
+       nullptr},
+      {with(stemBars, {{"stemCompressionBar", "D16"},
+                       {"stemCompressionPitch", "150"},
+                       {"stemCompressionCover", "125"}}),
+       "壁版の圧縮鉄筋のかぶり（鉄筋中心まで）に0を超え部材厚の1/2未満を入力してください（mm）。"},
+      {{{"heelOtherFaceBar", "D16"}}, "踵版の反対面の鉄筋は径とピッチを共に入力してください。"},
+      {{{"heelOtherFaceBar", "D16"}, {"heelOtherFacePitch", "90"}},
+       "踵版の反対面の鉄筋のピッチに100以上300以下を入力してください（mm）。"},
+      {{{"stemOtherFaceBar", "D22"}, {"stemOtherFacePitch", "100"}},
+       "壁版の反対面の鉄筋のD22はかぶり50mm（鉄筋中心まで）では最小かぶり40mmを満たしません。"},
+  };
+  TempFolder folder;
+  const std::string file = (folder / "wall.json").string();
+  std::string records;
+  for (const auto& c : cases) {
+    WriteBytes(file, InputFileText({}, std::nullopt, c.texts));
+    const RunResult run = RunCli({"--inputs", file, "--json"});
+    EXPECT_EQ(run.status, c.message ? 1 : 0) << InputFileText({}, std::nullopt, c.texts);
+    EXPECT_EQ(run.err, c.message ? std::string(c.message) + "\n" : std::string());
+    if (!c.message && c.texts.count("stemSecondSpacing")) {
+      // The JSON names the layer's depth as the file does.
+      const Json second = Json::parse(run.out)["sections"]["stem"]["second"];
+      EXPECT_EQ(second.dump(),
+                R"({"bar":"D16","pitch":200,"spacing":)" + c.texts.at("stemSecondSpacing") + "}");
+    }
+    Json record = Json::object();
+    for (const auto& [key, text] : c.texts) record[key] = text;
+    records += record.dump() + "\n";
+  }
+  // The texts that are none: the records are invalid.
+  records += R"({"stemSecondBar":"D14"})"
+             "\n"
+             R"({"heelCompressionCover":"abc"})"
+             "\n"
+             R"({"toeOtherFacePitch":"1O0"})"
+             "\n";
+  RunOptions options;
+  options.stdinText = records;
+  const RunResult batch = RunCli({"batch"}, options);
+  EXPECT_EQ(batch.status, 65);
+  std::vector<Json> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = batch.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(Json::parse(batch.out.substr(start, end - start)));
+  }
+  ASSERT_EQ(lines.size(), std::size(cases) + 3);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].message) {
+      EXPECT_EQ(lines[i]["status"], "rejected") << i;
+      EXPECT_EQ(lines[i]["messages"], Json::array({cases[i].message})) << i;
+    } else {
+      EXPECT_EQ(lines[i]["status"], "reported") << i;
+    }
+  }
+  const std::size_t n = std::size(cases);
+  EXPECT_EQ(lines[n]["error"],
+            "キー \"stemSecondBar\" の値 \"D14\" は鉄筋の径（D10、D13、D16、D19、D22、D25、D29、"
+            "D32）ではありません");
+  EXPECT_EQ(lines[n + 1]["error"],
+            "キー \"heelCompressionCover\" の値 \"abc\" は数値ではありません");
+  EXPECT_EQ(lines[n + 2]["error"], "キー \"toeOtherFacePitch\" の値 \"1O0\" は数値ではありません");
+  for (std::size_t i = n; i < n + 3; ++i) EXPECT_EQ(lines[i]["status"], "invalid");
 }
 
 // The search passes a wall only with an arrangement per member that passes every case, gives it

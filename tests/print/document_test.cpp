@@ -4,12 +4,14 @@
 #include "print/document.h"
 
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "calc/cases/load_cases.h"
+#include "calc/document/design_document.h"
 #include "calc/run/calculate.h"
 #include "calc/run/verdict_display.h"
 #include "golden_cases.h"
@@ -111,6 +113,8 @@ class DocumentTest : public QObject {
   void sharedGlyphs();
   void loadCases_data();
   void loadCases();
+  void printAndExportBreakAlike_data();
+  void printAndExportBreakAlike();
 };
 
 void DocumentTest::diagramLinesAreNeverWrapped() {
@@ -365,10 +369,9 @@ void DocumentTest::loadCases_data() {
   QTest::newRow("water") << Boxes{} << water << QStringLiteral("ＮＧ");
 }
 
-// With load cases the first page names the standard file with the tables' files and has one
-// table of verdicts, a column per case in the cases' order with each case's own values, and
-// the overall verdict of them all; after the report, the case document with each case's
-// heading followed by its figure.
+// With load cases the PDF is the filed document: the core's pages one for one, every row of
+// them in order, the files named on the first page and the one overall verdict there; the same
+// pages whatever the device, so that print and export break alike.
 void DocumentTest::loadCases() {
   QFETCH(Boxes, boxes);
   QFETCH(korvanel::LoadConditions, loads);
@@ -379,59 +382,92 @@ void DocumentTest::loadCases() {
   const korvanel::CaseRequest request{loads, standard.standard.get(), {}, {}};
   const korvanel::Evaluation evaluation =
       korvanel::Evaluate(korvanel::BoxTexts(boxes.begin(), boxes.end()), tables, &request);
-  const korvanel::CalcResult& result = evaluation.run;
-  const korvanel::CaseResults& cases = evaluation.cases.value();
   korvanel::ReportDocument document = korvanel::DocumentOf(evaluation, tables.bars);
   document.files = {{"at.txt", std::string(64, 'a')}};
-  document.cases = korvanel::CaseSectionOf(evaluation, loads, *standard.standard,
+  document.cases = korvanel::CaseSectionOf(loads, *standard.standard,
                                            {"residential.json", standard.sha256}, tables.bars);
+  const std::vector<korvanel::DocumentFile> files{{"at.txt", std::string(64, 'a')},
+                                                  {"residential.json", standard.sha256}};
+  const korvanel::TitleBlock title;
+  const korvanel::DesignDocument design = korvanel::MakeDesignDocument(
+      {evaluation, loads, *standard.standard, files, tables.bars, title});
+
   const QByteArray pdf = korvanel::PdfBytes(document);
   QStringList lines = PdfLines(pdf);
   lines.removeAll(QString());
   const QString text = lines.join('\n');
-  // The first page ends with its number in the footer.
   const qsizetype pageOne = text.indexOf(QRegularExpression(QStringLiteral("\n1/[0-9]+\n")));
   QVERIFY(pageOne > 0);
   const QString first = text.left(pageOne);
-
   QVERIFY(first.contains(QString::fromStdString("residential.jsonSHA-256" + standard.sha256)));
-  QVERIFY(first.contains(QStringLiteral("at.txtSHA-256")));
-  QVERIFY2(first.contains(QStringLiteral("総合判定（全ケース）") + overall), qPrintable(first));
-  QString head = QStringLiteral("計算書補足");
-  QString sliding = QString::fromStdString(
-      korvanel::ShowVerdict(result, korvanel::JudgeVerdicts(result), korvanel::VerdictFields()[0])
-          .number);
-  QString names;
-  for (const korvanel::CaseResult& c : cases.cases) {
-    names += QString::fromStdString(standard.standard->cases[c.standardCase].name);
-    if (c.sliding.value)
-      sliding += QString::fromStdString(korvanel::FixedText(*c.sliding.value, 3));
-  }
-  QVERIFY2(first.contains(names), qPrintable(first));
-  QVERIFY2(first.contains(head), qPrintable(first));
-  QVERIFY2(first.contains(sliding), qPrintable(sliding + '\n' + first));
-  if (cases.cases.size() > 1 && cases.cases[1].unloaded) {
-    QVERIFY(first.contains(QStringLiteral("踵版上載荷踵版上載荷なし")));
-  }
+  QVERIFY2(first.contains(QStringLiteral("総合判定") + overall), qPrintable(first));
+  QVERIFY(text.contains(QStringLiteral("1/%1\n").arg(design.pages.size())));
 
-  // The case document after the report, each case's figure under its heading.
-  const qsizetype start = text.indexOf(QStringLiteral("\n荷重ケース別の検討\n"));
-  QVERIFY2(start > text.indexOf(QStringLiteral("鉄筋ピッチ一覧表")), qPrintable(text));
-  qsizetype at = start;
-  for (const korvanel::CaseResult& c : cases.cases) {
-    const QString heading =
-        QString::fromStdString("【" + korvanel::CaseName(*standard.standard, c) + "】（" +
-                               korvanel::CaseId(*standard.standard, c) + "）");
-    at = text.indexOf(heading, at);
-    QVERIFY2(at > 0, qPrintable(heading));
-    const QString next = text.mid(at + heading.size(), 2000);
-    QVERIFY2(next.contains(QStringLiteral("寸法の単位：mm")), qPrintable(heading + next));
-    if (c.computed) {
-      QVERIFY2(next.contains(
-                   QString::fromStdString("PE=" + korvanel::FixedText(c.forces.earth, 2) + "kN")),
-               qPrintable(heading + next));
+  // Every row of the core's pages, in order (the figure's labels may stand between them).
+  qsizetype at = 0;
+  for (const korvanel::DocumentPage& page : design.pages) {
+    for (const korvanel::DocumentRow& row : page) {
+      const QString wanted = QString::fromStdString(row.text).simplified().remove(' ');
+      if (wanted.isEmpty()) continue;
+      const qsizetype found = text.indexOf(wanted, at);
+      QVERIFY2(found >= at, qPrintable(wanted + "\n-- after --\n" + text.mid(at, 300)));
+      at = found + wanted.size();
     }
   }
+  QCOMPARE(korvanel::ReportPages(document).size(), design.pages.size());
+}
+
+void DocumentTest::printAndExportBreakAlike_data() {
+  QTest::addColumn<bool>("cases");
+  QTest::addColumn<int>("dpi");
+  for (const int dpi : {96, 300, 600, 1200}) {
+    QTest::addRow("the report at %d dpi", dpi) << false << dpi;
+    QTest::addRow("the filed document at %d dpi", dpi) << true << dpi;
+  }
+}
+
+// A printer lays the pages out at its own resolution; its pages break where the export's do.
+void DocumentTest::printAndExportBreakAlike() {
+  QFETCH(bool, cases);
+  QFETCH(int, dpi);
+  const korvanel::DesignTables& tables = korvanel::ShippedTables();
+  const korvanel::StandardFile standard =
+      korvanel::LoadStandard("residential", {KORVANEL_DATA_DIR});
+  korvanel::LoadConditions loads;
+  loads.surcharge = 10.0L;
+  loads.seismic = true;
+  const korvanel::CaseRequest request{loads, standard.standard.get(), {}, {}};
+  const korvanel::Evaluation evaluation =
+      korvanel::Evaluate({}, tables, cases ? &request : nullptr);
+  korvanel::ReportDocument document = korvanel::DocumentOf(evaluation, tables.bars);
+  if (cases) {
+    document.cases = korvanel::CaseSectionOf(loads, *standard.standard,
+                                             {"residential.json", standard.sha256}, tables.bars);
+  }
+  const QStringList exported = PdfLines(korvanel::PdfBytes(document));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    korvanel::SetUpPrinter(printer);
+    printer.setResolution(dpi);
+    korvanel::PaintDocument(printer, document);
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QStringList printed = PdfLines(file.readAll());
+  // The pages' footers, in order: the same pages with the same rows on each.
+  const auto footers = [](const QStringList& lines) {
+    QStringList found;
+    static const QRegularExpression footer(QStringLiteral("^[0-9]+/[0-9]+$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (footer.match(lines[i]).hasMatch()) found << lines[i] + "@" + lines.value(i - 1);
+    }
+    return found;
+  };
+  QCOMPARE(footers(printed), footers(exported));
 }
 
 QTEST_MAIN(DocumentTest)

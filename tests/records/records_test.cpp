@@ -255,6 +255,26 @@ TEST(InputFileTest, SectionsRoundTrip) {
             std::string::npos)
       << text;
   EXPECT_EQ(LoadInputFile(folder / "wall.json").loads, record.loads);
+
+  // A member's layers in objects of their own inside its object, after its bar, pitch and cover.
+  record.loads = {{"heelOtherFaceBar", "D16"},   {"heelOtherFacePitch", "250"},
+                  {"stemCompressionBar", "D13"}, {"stemCompressionPitch", "200"},
+                  {"stemSecondSpacing", "60"},   {"stemSecondBar", "D16"},
+                  {"stemSecondPitch", "200"},    {"stemBar", "D19"},
+                  {"stemPitch", "100"},          {"stemCompressionCover", "60"}};
+  SaveInputFile(folder / "wall.json", record);
+  const std::string layers = ReadBytes(folder / "wall.json");
+  EXPECT_NE(
+      layers.find("  \"sections\": {\n    \"stem\": {\n      \"bar\": \"D19\",\n"
+                  "      \"pitch\": \"100\",\n      \"second\": {\n        \"bar\": \"D16\",\n"
+                  "        \"pitch\": \"200\",\n        \"spacing\": \"60\"\n      },\n"
+                  "      \"compression\": {\n        \"bar\": \"D13\",\n"
+                  "        \"pitch\": \"200\",\n        \"cover\": \"60\"\n      }\n    },\n"
+                  "    \"heel\": {\n      \"otherFace\": {\n        \"bar\": \"D16\",\n"
+                  "        \"pitch\": \"250\"\n      }\n    }\n  }\n}\n"),
+      std::string::npos)
+      << layers;
+  EXPECT_EQ(LoadInputFile(folder / "wall.json").loads, record.loads);
 }
 
 TEST(InputFileTest, Refusals) {
@@ -317,6 +337,44 @@ TEST(InputFileTest, Refusals) {
        "入力ファイル \"w.json\" を開けません。キー \"toePitch\" の値 \"1O0\" "
        "は数値ではありません。"},
       {R"({"stemBar":"D13"})", "入力ファイル \"w.json\" を開けません。不明なキー \"stemBar\"。"},
+      // A member's layers: objects of their own names and fields, their texts named by key.
+      {R"({"sections":{"stem":{"second":"D13"}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.stem.second\" "
+       "の値がオブジェクトではありません。"},
+      {R"({"sections":{"heel":{"otherFace":[]}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.heel.otherFace\" "
+       "の値がオブジェクトではありません。"},
+      {R"({"sections":{"toe":{"compression":null}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.toe.compression\" "
+       "の値がオブジェクトではありません。"},
+      {R"({"sections":{"stem":{"secondBar":"D13"}}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"sections.stem.secondBar\"。"},
+      {R"({"sections":{"second":{"bar":"D13"}}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"sections.second\"。"},
+      {R"({"sections":{"stem":{"second":{"cover":50}}}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"sections.stem.second.cover\"。"},
+      {R"({"sections":{"heel":{"otherFace":{"cover":70}}}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"sections.heel.otherFace.cover\"。"},
+      {R"({"sections":{"stem":{"second":{"second":{}}}}})",
+       "入力ファイル \"w.json\" を開けません。不明なキー \"sections.stem.second.second\"。"},
+      {R"({"sections":{"stem":{"compression":{},"compression":{}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.stem.compression\" "
+       "が重複しています。"},
+      {R"({"sections":{"toe":{"second":{"pitch":100,"pitch":125}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.toe.second.pitch\" "
+       "が重複しています。"},
+      {R"({"sections":{"toe":{"second":{"spacing":{}}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"sections.toe.second.spacing\" "
+       "の値が文字列、数値、真偽値のいずれでもありません。"},
+      {R"({"sections":{"stem":{"second":{"bar":"D14"}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"stemSecondBar\" の値 \"D14\" は鉄筋の径"
+       "（D10、D13、D16、D19、D22、D25、D29、D32）ではありません。"},
+      {R"({"sections":{"heel":{"compression":{"cover":"6O"}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"heelCompressionCover\" の値 \"6O\" "
+       "は数値ではありません。"},
+      {R"({"sections":{"toe":{"otherFace":{"pitch":true}}}})",
+       "入力ファイル \"w.json\" を開けません。キー \"toeOtherFacePitch\" の値 \"true\" "
+       "は数値ではありません。"},
   };
   for (const Case& c : cases) {
     const std::optional<InputFileError> error =

@@ -8,6 +8,8 @@
 #include "calc/evaluation/evaluation.h"
 #include "calc/sections/cracked_section.h"
 #include "calc/sections/member_design.h"
+#include "io/input_file.h"
+#include "records/section_texts.h"
 #include "shipped_standard.h"
 #include "shipped_tables.h"
 
@@ -199,6 +201,50 @@ TEST(SectionCheckTest, TheStartUpWallsDefaultArrangement) {
   const SectionCheck d32 = CheckSection(setting, {{7, 100.0L, 50.0L}, {}, {}}, TensionFace::Back,
                                         {normal.moment, normal.shear, 0});
   EXPECT_NEAR(d32.sigmaC.value(), 6.15L, 0.005L);
+}
+
+// A stem given a second layer and compression bars in an input file: every case has the stresses
+// of the core's check of that arrangement, the second layer at its spacing above the first, the
+// compression bars at their own cover; a heel's other face given is the one a reversed case takes.
+TEST(SectionCheckTest, AnInputFilesLayersReachTheCheck) {
+  const InputRecord record = ParseInputFile(
+      R"({"loads":{"surcharge":"10","seismic":true},"sections":{"concrete":"24","stem":)"
+      R"({"bar":"D19","pitch":"100","second":{"bar":"D16","pitch":"200","spacing":"60"},)"
+      R"("compression":{"bar":"D13","pitch":"200","cover":"60"}},)"
+      R"("heel":{"otherFace":{"bar":"D16","pitch":"250"}}}})",
+      "w.json");
+  const Standard& residential = KeptShippedStandard("residential");
+  CaseRequest request{ReadLoadTexts(record.loads), &residential, {}, {}};
+  request.sections = ReadSectionTexts(record.loads);
+  const Evaluation e = Evaluate(record.boxes, ShippedTables(), &request);
+  ASSERT_TRUE(e.cases);
+  const SectionSetting setting =
+      SettingOf("residential", SectionMember::Stem, 250.0L, 24.0L, "SD295A");
+  const BarArrangement bars{
+      {3, 100.0L, 50.0L}, BarLayer{2, 200.0L, 60.0L}, BarLayer{1, 200.0L, 60.0L}};
+  for (const CaseResult& r : e.cases->cases) {
+    SCOPED_TRACE(CaseId(residential, r));
+    const CaseMember& stem = *r.stem;
+    ASSERT_TRUE(stem.section);
+    const SectionCheck expected =
+        CheckSection(setting, bars, TensionFace::Back,
+                     {stem.moment, stem.shear, residential.cases[r.standardCase].sectionLevel});
+    EXPECT_EQ(stem.section->sigmaC.value(), expected.sigmaC.value());
+    EXPECT_EQ(stem.section->sigmaS.value(), expected.sigmaS.value());
+    ASSERT_TRUE(stem.section->sigmaSComp);
+    EXPECT_EQ(stem.section->sigmaSComp->value(), expected.sigmaSComp->value());
+    EXPECT_EQ(stem.section->d.value(), expected.d.value());
+  }
+  // The layers lower σc and carry part of the steel: the single layer's σc is higher.
+  const SectionCheck single =
+      CheckSection(setting, {bars.tension, {}, {}}, TensionFace::Back,
+                   {e.cases->cases[0].stem->moment, e.cases->cases[0].stem->shear, 0});
+  EXPECT_GT(single.sigmaC, e.cases->cases[0].stem->section->sigmaC);
+  const MemberDesign& heel = *e.cases->sections[1];
+  EXPECT_EQ(heel.otherFace.bar, 2u);
+  EXPECT_EQ(heel.otherFace.pitch.value(), 250.0L);
+  EXPECT_EQ(heel.otherFace.cover.value(), 70.0L);  // the member's
+  EXPECT_FALSE(e.cases->sections[0]->chosen);
 }
 
 // Road shear: above τa1·cpt but within τa2 asks for shear bars, above τa2 the section is short.
