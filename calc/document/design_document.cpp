@@ -355,13 +355,30 @@ class DocumentWriter {
     }
     if (l.earthMethod != EarthMethod::Ka) {
       Item("土圧の算定", l.earthMethod == EarthMethod::Coulomb ? "クーロン式" : "試行くさび法");
-      if (!l.slope) {
+      if (l.surface) {
+        // The surface by its points, one a line, x from the top of the stem's back face.
+        Item("背面の地表面", "折れ線（擁壁天端の背面から ｄｘ, ｄｙ）");
+        for (const SurfacePoint& p : l.surface->points) {
+          Item("", "(" + F(p.dx, 3) + ", " + F(p.dy, 3) + ") m");
+        }
+        Item("", l.surface->beyond == 0.0L ? std::string("その先は水平")
+                                           : "その先は勾配 " + F(l.surface->beyond, 2) + "°");
+      } else if (!l.slope) {
         Item("背面の地表面", "水平");
       } else if (l.slopeHeight) {
         Item("背面の地表面", "のり面勾配 １：" + F(*l.slope, 2) + "、高さ " + F(*l.slopeHeight, 3) +
                                  " m、その先は水平");
       } else {
         Item("背面の地表面", "のり面勾配 １：" + F(*l.slope, 2) + "（一様に続く）");
+      }
+      for (const StripLoad& strip : l.strips) {
+        Item("帯状荷重　ｑ",
+             F(strip.q, 3) + " kN/m2（ｘ＝" + F(strip.x1, 3) + "～" +
+                 (strip.x2 ? F(*strip.x2, 3) + " m" : std::string(" m、その先すべて")) +
+                 "、擁壁天端の背面から）");
+      }
+      if (l.cohesion == EarthCohesion::Crack) {
+        Item("背面土の粘着力", "すべり面に考慮（引張亀裂の深さまでは考慮しない）");
       }
       any = true;
     } else {
