@@ -86,10 +86,8 @@ int main(int argc, char** argv) {
   bool casesDocument = false;
   app.add_flag("--cases", casesDocument, "計算書の代わりに荷重ケース別の検討を書く");
   bool designDocument = false;
-  app.add_flag(
-         "--document", designDocument,
-         "計算書の代わりに設計計算書（総括表、設計条件、荷重ケース、部材、付録の計算書）を書く")
-      ->excludes("--cases");
+  app.add_flag("--document", designDocument,
+               "計算書の代わりに設計計算書（総括表、設計条件、荷重ケース、部材、付録）を書く");
 
   if (const std::optional<int> stop = korvanel::ParseArguments(app, argc, argv)) {
     return *stop;
@@ -99,6 +97,9 @@ int main(int argc, char** argv) {
     if (app.count(option) > 0 && file->empty()) {
       return korvanel::UsageError(app, std::string(option) + " のファイル名が空です");
     }
+  }
+  if (casesDocument && designDocument) {
+    return korvanel::UsageError(app, "--cases と --document は同時に指定できません");
   }
   if (const std::optional<int> stop = korvanel::RefuseUnholdableTexts(app, given)) return *stop;
   if (version) {

@@ -89,6 +89,8 @@ TEST(DocumentCliTest, AloneItTakesTheResidentialCasesAndNeverTheCaseDocument) {
   const RunResult both = RunCli({"--document", "--cases"});
   EXPECT_EQ(both.status, 64);
   EXPECT_EQ(both.out, "");
+  EXPECT_EQ(both.err.rfind("korvanel-cli: --cases と --document は同時に指定できません", 0), 0u)
+      << both.err;
 }
 
 // Conditions the wall does not admit judge nothing: no document, the reason on standard error.
