@@ -42,10 +42,10 @@
 #include "calc/run/calculate.h"
 #include "calc/text/number_format.h"
 #include "digest/file_digest.h"
-#include "records/earth_texts.h"
 #include "io/input_file.h"
 #include "io/report_file.h"
 #include "io/table_files.h"
+#include "records/earth_texts.h"
 #include "records/section_texts.h"
 
 namespace korvanel {
@@ -835,8 +835,8 @@ std::optional<ReportDocument> TForm1::LastRunDocument() {
     // A table file removed since the start: the document then names no digests.
   }
   if (document.evaluation.cases) {
-    document.cases = CaseSectionOf(cases->loads, *cases->standard,
-                                   NamedFileOf(*file), tables_->bars);
+    document.cases =
+        CaseSectionOf(cases->loads, *cases->standard, NamedFileOf(*file), tables_->bars);
   }
   return document;
 }
