@@ -209,9 +209,11 @@ class CaseComputer {
 
   void Forces(const CaseSetting& c, CaseResult& r) {
     CaseForces& f = r.forces;
-    const Resultant earth = BackLoad(w_, diagram_, w_.H0, false);
+    // The diagram's resultant; a thrust on the back face (below) stands in its place, and may be
+    // none where cohesion holds the backfill.
+    const Resultant earth = r.earth ? Resultant{0.0L, 0.0L} : BackLoad(w_, diagram_, w_.H0, false);
     f.earth = earth.force;
-    f.earthHeight = earth.moment / earth.force;
+    f.earthHeight = r.earth ? Real(0.0L) : earth.moment / earth.force;
     f.waterBack = fixed_.waterBack;
     f.waterFront = fixed_.waterFront;
     f.uplift = fixed_.uplift;
@@ -253,10 +255,16 @@ class CaseComputer {
   void Stability(const CaseSetting& c, CaseResult& r) {
     const StandardCase& entry = *c.entry;
     const Real B = w_.B;
-    r.sliding = {s_.mu * r.sumV / r.sumH, entry.sliding, std::nullopt};
-    if (entry.sliding) r.sliding.ok = *r.sliding.value >= *entry.sliding;
-    r.overturning = {r.Mr / r.Mo, entry.overturning, std::nullopt};
-    if (entry.overturning) r.overturning.ok = *r.overturning.value >= *entry.overturning;
+    // Without a horizontal force (a thrust that cohesion cancels, no fence, water or earthquake)
+    // nothing slides or overturns the wall: no safety factor, and the check holds.
+    r.sliding = {std::nullopt, entry.sliding, std::nullopt};
+    if (r.sumH > 0.0L) r.sliding.value = s_.mu * r.sumV / r.sumH;
+    if (entry.sliding) r.sliding.ok = !r.sliding.value || *r.sliding.value >= *entry.sliding;
+    r.overturning = {std::nullopt, entry.overturning, std::nullopt};
+    if (r.Mo > 0.0L) r.overturning.value = r.Mr / r.Mo;
+    if (entry.overturning) {
+      r.overturning.ok = !r.overturning.value || *r.overturning.value >= *entry.overturning;
+    }
     if (entry.eccentricity) r.eccentricity.limit = *entry.eccentricity * B;
     if (models_->reactionLimits)
       r.maxReaction.limit = models_->reactionLimits->byCase[r.standardCase];

@@ -163,6 +163,22 @@ TEST(BackfillSurfaceTest, TheCrackLeavesRankinesPositivePart) {
   const long double below = 3.55L - zc;
   EXPECT_LT(Relative(e.PA, 0.5L / 3.0L * 17.0L * below * below), 1e-12L);
   EXPECT_GT(*e.cl, 0.0L);
+  // So much cohesion that the crack reaches the heel end: no thrust, and in 常時 no horizontal
+  // force, so that nothing slides or overturns the wall; the others still act in the earthquakes.
+  loads.seismic = true;
+  const CaseResults held = ComputeCases(Wall({{"me_c", "40"}}), ShippedTables(), standard, loads);
+  ASSERT_EQ(held.cases.size(), 3u);
+  const CaseResult& normal = held.cases[0];
+  EXPECT_EQ(normal.earth->PA.value(), 0.0L);
+  EXPECT_EQ(normal.sumH.value(), 0.0L);
+  EXPECT_FALSE(normal.sliding.value);
+  EXPECT_EQ(normal.sliding.ok, true);
+  EXPECT_FALSE(normal.overturning.value);
+  EXPECT_EQ(normal.overturning.ok, true);
+  EXPECT_TRUE(normal.ok.has_value());
+  EXPECT_FALSE(normal.message);
+  EXPECT_GT(*held.cases[2].sliding.value, 0.0L);
+  loads.seismic = false;
   // Without the crack the same c is not counted.
   loads.cohesion = EarthCohesion::None;
   const CaseResults none = ComputeCases(wall, ShippedTables(), standard, loads);
