@@ -65,6 +65,28 @@ inline std::vector<std::string> GoldenCaseLines(const std::string& name, const s
   return SplitLines(ReadBytes(GoldenCaseFile(name, file)));
 }
 
+/// `actual` against the case's golden `file`: empty when they agree (an old FILE.actual is
+/// removed); else FILE.actual is written beside it and the message names the first line that
+/// differs.
+inline std::string GoldenDifference(const std::string& name, const std::string& file,
+                                    const std::vector<std::string>& actual) {
+  const std::filesystem::path written = GoldenCaseFile(name, file + ".actual");
+  const std::vector<std::string> expected = GoldenCaseLines(name, file);
+  if (actual == expected) {
+    std::filesystem::remove(written);
+    return "";
+  }
+  std::string text;
+  for (const std::string& line : actual) text += line + "\n";
+  WriteBytes(written, text);
+  std::size_t i = 0;
+  while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
+  return name + ": first difference at line " + std::to_string(i + 1) +
+         "\n  expected: " + (i < expected.size() ? expected[i] : "(end of " + file + ")") +
+         "\n  actual:   " + (i < actual.size() ? actual[i] : "(end of " + file + ")") +
+         "\n  the whole actual text is in " + written.string();
+}
+
 /// A case's box texts, as a run takes them.
 inline BoxTexts GoldenCaseBoxTexts(const std::string& name) {
   BoxTexts texts;

@@ -143,7 +143,10 @@ class DocumentWriter {
       parts.push_back("表面載荷重 ｑ＝" + F(l.surcharge, 3) + "kN/m2" +
                       (r.unloaded ? "（踵版上なし）" : ""));
     }
-    if (r.forces.fence > 0.0L) parts.push_back("柵の荷重 Ｐｆ＝" + F(l.fenceLoad, 3) + "kN/m");
+    if (l.fenceLoad > 0.0L) {
+      parts.push_back("フェンス荷重 Ｐｆ＝" + F(l.fenceLoad, 3) + "kN/m" +
+                      (r.forces.fence > 0.0L ? "" : "（常時のみ、このケースには作用しない）"));
+    }
     if (l.waterBack) parts.push_back("背面水位 ｈｗｂ＝" + F(*l.waterBack, 3) + "m");
     if (l.waterFront) parts.push_back("前面水位 ｈｗｆ＝" + F(*l.waterFront, 3) + "m");
     if (r.kh > 0.0L) parts.push_back("kh＝" + F(r.kh, 3));
@@ -191,11 +194,21 @@ class DocumentWriter {
     Body(in_.standard.bearing.method == BearingMethod::RoadIv
              ? "　支持力は鉛直荷重ΣＶと許容支持力Ｑａ（kN/m）、最大地盤反力度はｑｍａｘ（kN/m2）。"
              : "　支持力は最大接地圧ｑｍａｘと許容支持力度ｑａ（kN/m2）。");
-    Body("　簡易計算書の支持力と接地圧（補足）は接地圧σ（kN/m2）。");
+        if (!in_.standard.bearing.reactionLimits.empty()) {
+      Body("　最大地盤反力度は最大接地圧ｑｍａｘと地盤の上限値（kN/m2）。");
+    }
+    Body("　簡易計算書の支持力は計算書の接地圧σ（負の設計モーメントを０とする）とｑａ（kN/m2）、");
+    Body("　接地圧（補足）は同じ荷重で負のモーメントを０とせず、合力が核の外では三角形分布とした");
+    Body("　最大接地圧（kN/m2）、偏心は計算書外の｜ｅ｜≦Ｂ／６。");
     Body(
         "　部材は応力度比（σｃ／σｃａ、σｓ／σｓａ、τ／τａの最大）。簡易計算書の部材は最大ピッチ（cm"
         "）。");
-    Body("　「載荷」「載荷なし」は踵版上の載荷重の有無。―はその列で照査しない項目。");
+    bool placed = false;
+    for (const std::string& placement : table_.placements) placed = placed || !placement.empty();
+    if (placed) Body("　「載荷」「載荷なし」は踵版上の載荷重の有無。");
+    Body(
+        "　―はその列で照査しない項目（値は参考）。底版外は合力が底版の外にあり接地圧が求まらないも"
+        "の。");
     const std::vector<std::string> differences = RuleDifferenceLines(table_, in_.standard);
     if (!differences.empty()) {
       Blank();
@@ -275,7 +288,7 @@ class DocumentWriter {
     Blank();
     Heading("（２）形状寸法");
     Item("前面地盤からの高さ　Ｈｄ", F(s_.Hd, 3) + " m");
-    Item("かかと版の長さ　　　Ｌ１", F(s_.L1, 3) + " m");
+    Item("踵版の長さ　　　　　Ｌ１", F(s_.L1, 3) + " m");
     Item("つま先版の長さ　　　Ｌ２", F(s_.L2, 3) + " m");
     Item("つま先上の土の深さ　Ｌ３", F(s_.L3, 3) + " m");
     Item("壁の上端の厚さ　　　ｔ１", F(s_.t1, 3) + " m");
@@ -309,10 +322,10 @@ class DocumentWriter {
       Item("支持層への根入れ深さ　Ｄｆ'", F(l.bearingEmbedment, 3) + " m");
     }
     if (!st.bearing.reactionLimits.empty()) {
-      Item("最大地盤反力度の地盤", l.foundationGround == "gravel" ? "砂礫地盤"
-                                   : l.foundationGround == "sand" ? "砂地盤"
-                                   : l.foundationGround == "clay" ? "粘性土地盤"
-                                                                  : l.foundationGround);
+      Item("最大地盤反力度の上限値の地盤", l.foundationGround == "gravel" ? "砂礫地盤"
+                                           : l.foundationGround == "sand" ? "砂地盤"
+                                           : l.foundationGround == "clay" ? "粘性土地盤"
+                                                                          : l.foundationGround);
     }
     Blank();
     Heading("（４）材料");
@@ -341,7 +354,7 @@ class DocumentWriter {
       any = true;
     }
     if (l.fenceLoad > 0.0L) {
-      Item("柵の水平荷重　Ｐｆ",
+      Item("フェンス荷重　Ｐｆ",
            F(l.fenceLoad, 3) + " kN/m（天端上 ｈｆ＝" + F(l.fenceHeight, 3) + " m、常時のみ）");
       any = true;
     }
@@ -407,10 +420,11 @@ class DocumentWriter {
                   "（地域係数Ｚ）";
           break;
         case KhRule::GroundType: {
+          static constexpr const char* kGroundTypes[] = {"Ⅰ種", "Ⅱ種", "Ⅲ種"};
           const int type = std::clamp(l.groundType, 1, 3);
           basis = "＝ｃｚ×ｋｈ０＝" + F(l.zoneFactor, 3) + "×" +
                   F(entry.khByGround[static_cast<std::size_t>(type - 1)], 3) +
-                  "（地域別補正係数ｃｚ、地盤種別 " + std::to_string(type) + "）";
+                  "（地域別補正係数ｃｚ、地盤種別 " + kGroundTypes[type - 1] + "）";
           break;
         }
       }
@@ -420,6 +434,11 @@ class DocumentWriter {
     Blank();
     Heading("（７）安全率と制限値");
     SafetyTable();
+    if (st.bearing.method == BearingMethod::Kokuji1113 && !st.bearing.reactionLimits.empty()) {
+      Body("　支持力は告示第1113号の式によります（道路橋示方書Ⅳの支持力係数の図が規準ファイルに");
+      Body(
+          "　ないため。図を入れると同示方書の式によります）。最大地盤反力度は上限値と照査します。");
+    }
     Blank();
     Heading("（８）許容応力度（N/mm2）");
     AllowablesTable();
@@ -432,13 +451,22 @@ class DocumentWriter {
     return "≦" + f + "・Ｂ";
   }
 
+    // The allowable bearing as a part of the ultimate one: "ｑｕ／３", "ｑｕ" (road: "Ｑｕ／２").
+  std::string CapacityText(Real factor) const {
+    const char* ultimate = in_.standard.bearing.method == BearingMethod::RoadIv ? "Ｑｕ" : "ｑｕ";
+    const std::string f = FactorText(factor);
+    if (f == "１") return ultimate;
+    if (f.starts_with("１／")) return ultimate + f.substr(std::string("１").size());
+    return f + "・" + ultimate;
+  }
+
   // Each case's safety factors and limits.
   void SafetyTable() {
     const Standard& st = in_.standard;
     const bool reaction = !st.bearing.reactionLimits.empty();
     const ReactionLimits* limits = ReactionLimitsOf(st.bearing, in_.loads.foundationGround);
-    std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "支持力"};
-    if (reaction) heads.push_back("最大反力度");
+        std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "許容支持力"};
+    if (reaction) heads.push_back("反力上限");
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < st.cases.size(); ++i) {
       const StandardCase& entry = st.cases[i];
@@ -446,7 +474,7 @@ class DocumentWriter {
       row.push_back(entry.sliding ? "≧" + F(*entry.sliding, 2) : "―");
       row.push_back(entry.overturning ? "≧" + F(*entry.overturning, 2) : "―");
       row.push_back(entry.eccentricity ? EccentricityLimit(*entry.eccentricity) : "―");
-      row.push_back(entry.bearingFactor ? "×" + FactorText(*entry.bearingFactor) : "―");
+            row.push_back(entry.bearingFactor ? CapacityText(*entry.bearingFactor) : "―");
       if (reaction) {
         const std::optional<Real> limit =
             limits && i < limits->byCase.size() ? limits->byCase[i] : std::nullopt;
@@ -454,7 +482,8 @@ class DocumentWriter {
       }
       rows.push_back(std::move(row));
     }
-    Table(GridLines("ケース", heads, rows, 12));
+        Table(GridLines("ケース", heads, rows, 12));
+    if (reaction) Body("　反力上限は最大地盤反力度の上限値（kN/m2）。");
   }
 
   // Each case's allowables: the steel stress of the required steel and the bond stress of the
@@ -555,7 +584,7 @@ class DocumentWriter {
     Body(head);
     Body("　土圧に算入する載荷重　ｑｅ＝" + F(r.qe, 3) + " kN/m2");
     if (r.earth) WriteCaseEarth(out_, caseInput_, *r.earth);
-    Body("　作用力（つま先を原点とし、ｘは水平距離、ｙは底版下面からの高さ）");
+    Heading("　作用力（つま先を原点とし、ｘは水平距離、ｙは底版下面からの高さ）");
     const ForcesTable forces = CaseForcesTable(results_, r, s_, in_.loads);
     Table(ForcesTableLines(forces));
     if (r.forces.uplift > 0.0L) {
@@ -565,25 +594,51 @@ class DocumentWriter {
       Body("　前面水圧は水平力から差し引き、そのモーメントは抵抗側（Ｍｒ）に算入します。");
     }
     if (r.kh > 0.0L) Body("　部位の水平力は慣性力 kh・Ｗ です。");
+    Body("　合計は丸める前の値の和です（各行の丸めにより末位が合わないことがあります）。");
     Body("　ΣＶ＝" + F(r.sumV, 3) + " kN　ΣＨ＝" + F(r.sumH, 3) + " kN　Ｍｒ＝" + F(r.Mr, 3) +
          " kN･m　Ｍｏ＝" + F(r.Mo, 3) + " kN･m");
-    Heading("　滑動");
-    Body("　　Ｆ＝μ・ΣＶ／ΣＨ＝" + F(s_.mu, 3) + "×" + F(r.sumV, 3) + "÷" + F(r.sumH, 3));
-    WriteCheck("　　Ｆ", r.sliding, Sense::AtLeast);
-    Heading("　転倒");
-    Body("　　Ｆ＝Ｍｒ／Ｍｏ＝" + F(r.Mr, 3) + "÷" + F(r.Mo, 3));
-    WriteCheck("　　Ｆ", r.overturning, Sense::AtLeast);
-    Heading("　偏心");
-    if (r.e) {
-      Body("　　ｅ＝Ｂ／２－（Ｍｒ－Ｍｏ）／ΣＶ＝" + F(s_.B, 3) + "÷２－（" + F(r.Mr, 3) + "－" +
-           F(r.Mo, 3) + "）÷" + F(r.sumV, 3) + "＝" + F(*r.e, 3) + " m");
+    const StandardCase& entry = EntryOf(r);
+    const bool stability = entry.sliding || entry.overturning || entry.eccentricity ||
+                           entry.bearingFactor || r.maxReaction.limit;
+    if (stability) {
+      Heading("　滑動");
+      Body("　　Ｆ＝μ・ΣＶ／ΣＨ＝" + F(s_.mu, 3) + "×" + F(r.sumV, 3) + "÷" + F(r.sumH, 3));
+      WriteCheck("　　Ｆ", r.sliding, Sense::AtLeast);
+      Heading("　転倒");
+      Body("　　Ｆ＝Ｍｒ／Ｍｏ＝" + F(r.Mr, 3) + "÷" + F(r.Mo, 3));
+      WriteCheck("　　Ｆ", r.overturning, Sense::AtLeast);
+      Heading("　偏心");
+      if (r.e) {
+        Body("　　ｅ＝Ｂ／２－（Ｍｒ－Ｍｏ）／ΣＶ＝" + F(s_.B, 3) + "÷２－（" + F(r.Mr, 3) + "－" +
+             F(r.Mo, 3) + "）÷" + F(r.sumV, 3) + "＝" + F(*r.e, 3) + " m");
+      }
+      WriteCheck("　　｜ｅ｜", r.eccentricity, Sense::AtMost);
+      WriteCaseBearing(out_, caseInput_, r);
+    } else {
+      // A case of the members alone: its contact pressure is what the slabs take.
+      Body("　このケースでは滑動・転倒・偏心・支持力を照査しません（部材のみ照査）。");
+      if (r.pressure) {
+        Body("　接地圧　つま先 ｑ＝" + F(r.pressure->qToe, 3) + " kN/m2　かかと ｑ＝" +
+             F(r.pressure->qHeel, 3) + " kN/m2　接地長＝" + F(r.pressure->contactLength, 3) + " m");
+      }
     }
-    WriteCheck("　　｜ｅ｜", r.eccentricity, Sense::AtMost);
-    WriteCaseBearing(out_, caseInput_, r);
-    if (r.message && r.computed && r.pressure) Body("　" + *r.message);
-    Body(std::string("　このケースの判定（部材は") + kMembersCaption + "による）" +
-         Verdict(r.ok.value_or(false)));
+    if (r.message && (r.computed || !stability)) Body("　" + *r.message);
+    Body("　このケースの判定　" + CaseVerdictText(r));
     Blank();
+  }
+
+  // ＯＫ, or ＮＧ with the checks of the case that fail ("ＮＧ（滑動、壁版）").
+  std::string CaseVerdictText(const CaseResult& r) const {
+    if (r.ok.value_or(false)) return kOkText;
+    const std::size_t column = 1 + static_cast<std::size_t>(&r - results_.cases.data());
+    std::string failing;
+    for (const SummaryTableRow& row : table_.rows) {
+      if (column < row.cells.size() && row.cells[column].ok == std::optional<bool>(false)) {
+        failing += (failing.empty() ? "" : "、") + row.caption;
+      }
+    }
+    if (failing.empty()) failing = r.message.value_or("");
+    return std::string(kNgText) + (failing.empty() ? "" : "（" + failing + "）");
   }
 
   void Cases() {
@@ -669,19 +724,19 @@ class DocumentWriter {
     Body(decided);
     Body("　　Ｍ＝" + F(member.moment, 3) + " kN･m　Ｑ＝" + F(member.shear, 3) + " kN　ｄ＝" +
          F(member.d, 3) + " cm　ｊ＝７／８・ｄ＝" + F(member.j, 3) + " cm");
-    Body("　　必要鉄筋量　ａｓ＝｜Ｍ｜／（σｓａ・ｊ）＝" + F(Abs(member.moment), 3) + "×100÷（" +
+    Body("　　鉄筋量の検討（計算書の方法：必要鉄筋量から最大ピッチ＞10cm）");
+    Body("　　　ａｓ＝｜Ｍ｜／（σｓａ・ｊ）＝" + F(Abs(member.moment), 3) + "×100÷（" +
          F(entry.steelStress, 2) + "×" + F(member.j, 3) + "）＝" + F(member.As, 3) +
-         " cm2（σｓａ＝" + F(entry.steelStress * 10.0L, 1) + " N/mm2）");
+         " cm2（σｓａ＝" + F(entry.steelStress, 2) + " kN/cm2）");
     if (m > 0) {
       const Real fb = AllowableBondStress(kConcreteStrength) * entry.bondFactor;
-      Body("　　必要周長　Φ＝｜Ｑ｜／（ｆｂ・ｊ）＝" + F(member.psi, 3) + " cm（ｆｂ＝" +
-           F(fb * 10.0L, 2) + " N/mm2）");
+      Body("　　　Φ＝｜Ｑ｜／（ｆｂ・ｊ）＝" + F(member.psi, 3) + " cm（ｆｂ＝" + F(fb, 3) +
+           " kN/cm2＝Ｆｃ／100、Ｆｃ＝18）");
     }
+    Body(std::string("　　　最大ピッチ") + (member.ok ? "＞10cm　故にＯＫ" : "≦10cm　故にＮＧ"));
     if (member.section) {
+      Body("　　配筋の応力度の検討（許容応力度は１．（８）、ｎ＝１５）");
       WriteSectionCheck(out_, *member.section);
-    } else {
-      Body(std::string("　　最大ピッチ　") +
-           (member.ok ? "10cmを超える　故にＯＫ" : "10cm以下　故にＮＧ"));
     }
   }
 
@@ -733,9 +788,14 @@ class DocumentWriter {
 
   void Appendix() {
     Chapter(kAppendixCaption);
-    Body("　この付録は本プログラムの簡易法による計算書で、その文字のとおりに収めます。");
-    Body("　土圧は入力欄のＫａだけにより、表面載荷重・柵・水位・地震などの荷重条件を含みません。");
-    Body("　その判定は総括表の「簡易計算書」の列に示し、総合判定に含みます。");
+    Body("　この付録は本プログラムの簡易法による計算書で、原文のまま収録します。");
+    Body("　土圧は入力欄のＫａだけにより、表面載荷重・フェンス荷重・水位・地震などの荷重条件を");
+    Body(
+        "　含みません。材料はコンクリートＦｃ＝18N/mm2・鉄筋ＳＤ２９５（ｆｔ＝20kN/"
+        "cm2）、支持力は");
+    Body("　旧来の支持力係数表、鉄筋は必要鉄筋量と最大ピッチによるもので、本文の１．～３．とは");
+    Body("　材料・支持力・荷重条件が異なります。その判定は総括表の「簡易計算書」の列に示し、");
+    Body("　総合判定に含みます。");
     Blank();
     for (std::string& line : ReportLines(in_.evaluation.run, in_.bars)) Body(std::move(line));
     if (in_.evaluation.run.error) Body("エラー：" + in_.evaluation.run.error->text);

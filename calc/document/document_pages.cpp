@@ -79,7 +79,7 @@ std::vector<DocumentRow> RowsOfLine(const DocumentLine& line) {
     return rows;
   }
   const std::vector<std::string> pieces = line.style == RowStyle::Body && !IsRuled(line.text)
-                                              ? CutColumns(line.text, kRowColumns)
+                                              ? WrapColumns(line.text, kRowColumns)
                                               : std::vector<std::string>{line.text};
   for (std::size_t i = 0; i < pieces.size(); ++i) rows.push_back({pieces[i], line.style, i > 0});
   return rows;
@@ -153,6 +153,39 @@ std::vector<std::string> CutColumns(std::string_view text, std::size_t columns) 
   return pieces;
 }
 
+std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns) {
+  std::vector<std::string> chars;
+  ForEachChar(text, [&](std::string_view ch) { chars.emplace_back(ch); });
+  std::vector<std::string> pieces;
+  std::size_t first = 0;
+  while (first < chars.size()) {
+    std::size_t end = first, used = 0;
+    while (end < chars.size() && used + CharColumns(chars[end]) <= columns) {
+      used += CharColumns(chars[end]);
+      ++end;
+    }
+    if (end < chars.size()) {
+      // Back to the last space or mark after which a row may end, within the row's last quarter,
+      // so that no number or unit is cut.
+      std::size_t back = end, width = used;
+      while (back > first && width > columns * 3 / 4) {
+        const std::string& last = chars[back - 1];
+        if (last == "\u3000" || last == "、" || last == "。" || last == "）" || last == "＝") break;
+        width -= CharColumns(last);
+        --back;
+      }
+      if (back > first && width > columns * 3 / 4) end = back;
+    }
+    if (end == first) end = first + 1;
+    std::string piece;
+    for (std::size_t i = first; i < end; ++i) piece += chars[i];
+    pieces.push_back(std::move(piece));
+    first = end;
+  }
+  if (pieces.empty()) pieces.emplace_back();
+  return pieces;
+}
+
 std::size_t RowsOf(const DocumentLine& line) {
   std::size_t height = 0;
   for (const DocumentRow& row : RowsOfLine(line)) height += HeightOf(row);
@@ -186,7 +219,10 @@ std::vector<DocumentPage> Paginate(const std::vector<DocumentLine>& lines) {
     const bool label = blocks[i].rows.size() == 1 && !blocks[i].blank &&
                        text.find("＝") == std::string::npos && DisplayColumns(text) <= 48 &&
                        !IsRuled(text);
-    if (text.starts_with("【") || text.ends_with("：") || label) blocks[i].keep = true;
+    if (text.starts_with("【") || text.ends_with("：") || text.ends_with("＝") ||
+        text.ends_with("、") || label) {
+      blocks[i].keep = true;
+    }
   }
 
   std::vector<DocumentPage> pages;

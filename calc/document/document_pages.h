@@ -53,6 +53,10 @@ std::string CentreColumns(std::string_view text, std::size_t columns);
 /// `text` cut into pieces of at most `columns`, never inside a character.
 std::vector<std::string> CutColumns(std::string_view text, std::size_t columns);
 
+/// `text` in rows of at most `columns`, each ending after a space, 、, 。, ） or ＝ where one
+/// stands in the row's last quarter.
+std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns);
+
 /// The rows a line takes on a page.
 std::size_t RowsOf(const DocumentLine& line);
 

@@ -46,11 +46,12 @@ SummaryCell ReportCell(const Evaluation& e, CheckKind kind) {
   if (!verdict.ok) return cell;
   const bool pitch = kind == CheckKind::Stem || kind == CheckKind::Heel || kind == CheckKind::Toe;
   // The report's own sign: its safety factors and pitches must exceed the limit.
-  const char* sign =
-      field.sense == Sense::AtLeast ? (*verdict.ok ? "＞" : "≦") : (*verdict.ok ? "≦" : "＞");
+  const char* sign = field.sense == Sense::AtLeast ? "＞" : "≦";
   cell.limit = sign + FixedText(verdict.limit, display.limitDecimals);
+  const char* outcome = *verdict.ok ? sign : field.sense == Sense::AtLeast ? "≦" : "＞";
   if (!verdict.valueless) {
     cell.value = FixedText(verdict.value, display.valueDecimals);
+    cell.comparison = cell.value + outcome + FixedText(verdict.limit, display.limitDecimals);
     if (pitch) cell.value += "cm";
     cell.margin = Margin(verdict.value, verdict.limit, field.sense);
   }
@@ -61,6 +62,7 @@ SummaryCell CaseCheckCell(const CaseResult& c, const CaseCheck& check, Sense sen
   if (!c.computed && !check.ok) {
     SummaryCell cell = StateCell(kNgText, false);
     cell.note = c.message.value_or("");
+    if (!cell.note.empty()) cell.value = kNoValueText;
     return cell;
   }
   // A check without a limit is not made, unless it failed for want of a value (no contact).
@@ -74,9 +76,16 @@ SummaryCell CaseCheckCell(const CaseResult& c, const CaseCheck& check, Sense sen
   cell.ok = check.ok;
   cell.state = StateText(check.ok);
   if (check.value) cell.value = FixedText(*check.value, 3);
-  if (check.limit) cell.limit = Sign(sense, check.ok.value_or(false)) + FixedText(*check.limit, 3);
+  if (check.limit) cell.limit = Sign(sense, true) + FixedText(*check.limit, 3);
+  if (check.limit && check.value) {
+    cell.comparison =
+        cell.value + Sign(sense, check.ok.value_or(false)) + FixedText(*check.limit, 3);
+  }
   cell.margin = Margin(check.value, check.limit, sense);
-  if (!check.value && c.message) cell.note = *c.message;
+  if (!check.value && c.message) {
+    cell.note = *c.message;
+    cell.value = kNoValueText;
+  }
   return cell;
 }
 
@@ -95,7 +104,8 @@ SummaryCell MemberCell(const CaseResult& c, const std::optional<CaseMember>& mem
     cell.ok = ok;
     cell.state = StateText(ok);
     cell.value = FixedText(s.ratio, 3);
-    cell.limit = std::string(s.ratio <= 1.0L ? "≦" : "＞") + "1.000";
+    cell.limit = "≦1.000";
+    cell.comparison = cell.value + (s.ratio <= 1.0L ? "≦" : "＞") + "1.000";
     cell.margin = Margin(Real(1.0L), s.ratio, Sense::AtLeast);
     return cell;
   }
@@ -104,7 +114,8 @@ SummaryCell MemberCell(const CaseResult& c, const std::optional<CaseMember>& mem
   cell.ok = member->ok;
   cell.state = StateText(member->ok);
   cell.value = FixedText(largest.value, 0) + "cm";
-  cell.limit = std::string(member->ok ? "＞" : "≦") + FixedText(largest.limit, 0);
+  cell.limit = "＞" + FixedText(largest.limit, 0);
+  cell.comparison = cell.value + (member->ok ? "＞" : "≦") + FixedText(largest.limit, 0) + "cm";
   cell.margin = Margin(largest.value, largest.limit, Sense::AtLeast);
   return cell;
 }
@@ -125,6 +136,16 @@ constexpr RowPlan kRows[] = {
     {CheckKind::Heel, "踵版ＢＤ'部"},
     {CheckKind::Toe, "つま先版ＡＤ部"},
 };
+
+// A column's name in at most two lines: where it is too wide, cut before 地震時.
+std::vector<std::string> HeadLines(const std::string& name) {
+  if (DisplayColumns(name) <= kCellColumns) return {name};
+  const std::size_t at = name.rfind("地震時");
+  if (at != std::string::npos && at > 0 && DisplayColumns(name.substr(0, at)) <= kCellColumns) {
+    return {name.substr(0, at), name.substr(at)};
+  }
+  return CutColumns(name, kCellColumns);
+}
 
 // The lines of one cell of a row: value, limit, verdict.
 std::array<std::string, 3> CellLines(const SummaryCell& cell) {
@@ -196,6 +217,11 @@ SummaryTable MakeSummaryTable(const Evaluation& e, const Standard& standard) {
       }
     }
   }
+  // A member the wall lacks has no row.
+  std::erase_if(table.rows, [](const SummaryTableRow& row) {
+    return std::all_of(row.cells.begin(), row.cells.end(),
+                       [](const SummaryCell& cell) { return cell.state == kLackingText; });
+  });
   table.overall = e.overall;
   // What decides: the worst failure, or the check nearest its allowable.
   std::optional<long double> decidingMargin;
@@ -237,7 +263,7 @@ std::vector<std::string> SummaryTableLines(const SummaryTable& table) {
                                     "│" + PadColumns("", kCaptionColumns)};
     bool placed = false;
     for (std::size_t c = first; c < last; ++c) {
-      const std::vector<std::string> name = CutColumns(table.columns[c], kCellColumns);
+      const std::vector<std::string> name = HeadLines(table.columns[c]);
       head[0] += "│" + CentreColumns(name[0], kCellColumns);
       head[1] += "│" + CentreColumns(name.size() > 1 ? name[1] : "", kCellColumns);
       head[2] += "│" + CentreColumns(table.placements[c], kCellColumns);
@@ -277,10 +303,10 @@ std::string DecidingText(const SummaryTable& table) {
   std::string text =
       table.overall == std::optional<bool>(false) ? "　決定：" : "　最も余裕の小さい照査：";
   text += column + "の" + row.caption;
-  if (!cell.value.empty()) text += "　" + cell.value + cell.limit;
+  if (!cell.comparison.empty()) text += "　" + cell.comparison;
   text += "　" + cell.state;
   if (!cell.note.empty()) text += "（" + cell.note + "）";
-  if (table.failures > 1) text += "（ＮＧは" + std::to_string(table.failures) + "欄）";
+  if (table.failures > 1) text += "（ＮＧ" + std::to_string(table.failures) + "件）";
   return text;
 }
 
@@ -297,14 +323,14 @@ std::vector<std::string> RuleDifferenceLines(const SummaryTable& table, const St
     switch (row.check) {
       case CheckKind::Sliding:
       case CheckKind::Overturning:
-        lines.push_back(
-            "　" + row.caption +
-            "：簡易計算書はＦを小数２位に丸めて＞1.5、荷重ケースは丸めないＦ≧規準の安全率。");
+        lines.push_back("　" + row.caption +
+                        "：簡易計算書は荷重条件を含まず、Ｆを小数２位に丸めて＞1.5、荷重ケースは");
+        lines.push_back("　　荷重条件を含み、丸めないＦ≧規準の安全率。");
         break;
       case CheckKind::Bearing:
         lines.push_back(
-            "　支持力：簡易計算書は旧来の支持力係数表と、負の設計モーメントを０とした接地圧");
-        lines.push_back("　　（荷重の傾斜を考慮しない）、");
+            "　支持力：簡易計算書は荷重条件を含まず、旧来の支持力係数表と、負の設計モーメントを");
+        lines.push_back("　　０とした接地圧（荷重の傾斜を考慮しない）、");
         lines.push_back(std::string("　　荷重ケースは") +
                         (standard.bearing.method == BearingMethod::RoadIv
                              ? "道路橋示方書Ⅳの式（有効載荷幅、荷重の傾斜）"
@@ -314,9 +340,9 @@ std::vector<std::string> RuleDifferenceLines(const SummaryTable& table, const St
       case CheckKind::Stem:
       case CheckKind::Heel:
       case CheckKind::Toe:
-        lines.push_back(
-            "　" + row.caption +
-            "：簡易計算書は必要鉄筋量からの最大ピッチ＞10cm、荷重ケースは配筋の応力度。");
+        lines.push_back("　" + row.caption +
+                        "：簡易計算書は荷重条件を含まない必要鉄筋量からの最大ピッチ＞10cm、");
+        lines.push_back("　　荷重ケースは荷重条件を含む配筋の応力度。");
         break;
       default:
         break;

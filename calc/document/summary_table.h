@@ -17,12 +17,16 @@ namespace korvanel {
 inline constexpr const char* kSimplifiedReportCaption = "簡易計算書";
 /// A check the column does not make.
 inline constexpr const char* kNotMadeText = "―";
+/// The value of a check that failed for want of a value: the resultant outside the base.
+inline constexpr const char* kNoValueText = "底版外";
 
 /// One cell; `margin` is 1 at the allowable and above 1 on the safe side (Margin), empty where
 /// the check has no value to compare.
 struct SummaryCell {
   std::string value;  ///< the digits, empty where no value exists
   std::string limit;  ///< the sign and the allowable ("≧1.500"), empty where none
+  /// The value against the allowable as it came out ("0.592＜1.000"), empty where no value.
+  std::string comparison;
   std::string state;  ///< ＯＫ, ＮＧ, 部位なし, 未計算, or ― where the column does not check it
   std::optional<bool> ok;
   std::optional<long double> margin;

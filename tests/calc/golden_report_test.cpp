@@ -16,26 +16,14 @@ namespace fs = std::filesystem;
 class GoldenReportTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenReportTest, MatchesEveryLine) {
-  const fs::path folder = fs::path(KORVANEL_CASES_DIR) / GetParam();
   RecordingHost host(GoldenCaseBoxTexts(GetParam()));
   CalcResult result;
   Calculate(host, LoadDesignTables(GoldenCaseTables(GetParam())), result);
   const std::string error = result.error ? result.error->text : "";
-  const std::vector<std::string> expected = GoldenCaseLines(GetParam(), "report.txt");
   const std::vector<std::string> expectedError = GoldenCaseLines(GetParam(), "error.txt");
   EXPECT_EQ(error, expectedError.empty() ? "" : expectedError.front());
-  if (host.lines == expected) {
-    fs::remove(folder / "report.txt.actual");
-    return;
-  }
-  std::ofstream actual(folder / "report.txt.actual");
-  for (const std::string& line : host.lines) actual << line << '\n';
-  std::size_t i = 0;
-  while (i < host.lines.size() && i < expected.size() && host.lines[i] == expected[i]) ++i;
-  ADD_FAILURE() << folder.filename() << ": first difference at line " << i + 1
-                << "\n  expected: " << (i < expected.size() ? expected[i] : "(end of report)")
-                << "\n  actual:   " << (i < host.lines.size() ? host.lines[i] : "(end of report)")
-                << "\n  the whole actual report is in " << (folder / "report.txt.actual");
+  const std::string difference = GoldenDifference(GetParam(), "report.txt", host.lines);
+  if (!difference.empty()) ADD_FAILURE() << difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenReportTest, testing::ValuesIn(GoldenCaseNames()),

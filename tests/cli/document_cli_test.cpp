@@ -36,23 +36,11 @@ class GoldenDocumentTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenDocumentTest, MatchesEveryLine) {
   const std::string name = GetParam();
-  const fs::path folder = fs::path(KORVANEL_CASES_DIR) / name;
   const RunResult run = RunCli(DocumentArgs(name));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
-  const std::vector<std::string> actual = SplitLines(run.out);
-  const std::vector<std::string> expected = GoldenCaseLines(name, "document.txt");
-  if (actual == expected) {
-    fs::remove(folder / "document.txt.actual");
-    return;
-  }
-  WriteBytes(folder / "document.txt.actual", run.out);
-  std::size_t i = 0;
-  while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
-  ADD_FAILURE() << name << ": first difference at line " << i + 1
-                << "\n  expected: " << (i < expected.size() ? expected[i] : "(end of document)")
-                << "\n  actual:   " << (i < actual.size() ? actual[i] : "(end of document)")
-                << "\n  the whole actual document is in " << (folder / "document.txt.actual");
+  const std::string difference = GoldenDifference(name, "document.txt", SplitLines(run.out));
+  if (!difference.empty()) ADD_FAILURE() << difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenDocumentTest, testing::ValuesIn(DocumentCaseNames()),

@@ -1,6 +1,6 @@
 // The 総括表 with a column per load case: its columns, the cells of checks a case does not make,
-// of parts the wall lacks and of a case without contact pressure, the overall verdict over every
-// column, and what decides it.
+// of parts the wall lacks (no row) and of a case without contact pressure, the overall verdict over
+// every column, and what decides it.
 #include "calc/document/summary_table.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,7 @@ TEST(SummaryTableTest, ColumnsCellsAndOverall) {
     std::vector<std::vector<std::string>> states;
     std::optional<bool> overall;
   };
-  const std::string ok = kOkText, ng = kNgText, none = kNotMadeText, lack = kLackingText,
-                    open = kNotReachedText;
+  const std::string ok = kOkText, ng = kNgText, none = kNotMadeText, open = kNotReachedText;
   const std::vector<Wall> walls = {
       {"start-up wall",
        {},
@@ -47,7 +46,7 @@ TEST(SummaryTableTest, ColumnsCellsAndOverall) {
         {ok, ok, ok, ok, ok, ok, ok}},
        false},
       // No contact pressure in any case: eccentricity and bearing NG where the case has a
-      // limit, the slabs not computed; no heel, so no twins.
+      // limit, the slabs not computed; no heel, so no twins and no row of the heel.
       {"toe only",
        {{"me_l1", "0"}},
        {{ng, ng, none, ng},
@@ -56,7 +55,6 @@ TEST(SummaryTableTest, ColumnsCellsAndOverall) {
         {ok, ng, none, ng},
         {ok, none, none, none},
         {ok, ng, ok, ok},
-        {lack, lack, lack, lack},
         {ok, open, open, open}},
        false},
   };
@@ -118,7 +116,7 @@ TEST(SummaryTableTest, TheDecidingCell) {
     }
   }
   EXPECT_EQ(DecidingText(table),
-            "　決定：大地震時（載荷なし）の滑動　0.592＜1.000　ＮＧ（ＮＧは6欄）");
+            "　決定：大地震時（載荷なし）の滑動　0.592＜1.000　ＮＧ（ＮＧ6件）");
 
   const Evaluation ok = Evaluate({{"me_l1", "9999"}, {"me_hd", "500"}}, tables, &request);
   const SummaryTable passing = MakeSummaryTable(ok, standard);
