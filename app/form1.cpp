@@ -45,6 +45,7 @@
 #include "io/input_file.h"
 #include "io/report_file.h"
 #include "io/table_files.h"
+#include "records/earth_texts.h"
 #include "records/section_texts.h"
 
 namespace korvanel {
@@ -767,11 +768,13 @@ void TForm1::OpenLoadConditions() {
   LoadConditionsDialog dialog(this, document_.loads, Compute(CurrentBoxTexts(), *tables_),
                               standards_);
   if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;
-  // The section inputs stand beside the conditions, which that dialog alone does not hold; with
-  // the cases turned off they go too, since they alone would make the cases run.
+  // The section inputs and the backfill (its keys and its earth object) stand beside the
+  // conditions, which that dialog alone does not hold; with the cases turned off they go too, since
+  // they alone would make the cases run.
   LoadTexts texts = dialog.Loads();
+  const bool conditions = !texts.empty();
   for (const auto& [key, text] : document_.loads) {
-    if (IsSectionKey(key) && !texts.empty()) texts[key] = text;
+    if (conditions && (IsSectionKey(key) || IsBackfillKey(key))) texts[key] = text;
   }
   document_.loads = std::move(texts);
   BoxesChanged();
@@ -832,8 +835,8 @@ std::optional<ReportDocument> TForm1::LastRunDocument() {
     // A table file removed since the start: the document then names no digests.
   }
   if (document.evaluation.cases) {
-    document.cases = CaseSectionOf(cases->loads, *cases->standard,
-                                   NamedFileOf(*file), tables_->bars);
+    document.cases =
+        CaseSectionOf(cases->loads, *cases->standard, NamedFileOf(*file), tables_->bars);
   }
   return document;
 }

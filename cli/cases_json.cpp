@@ -191,7 +191,7 @@ Json Earth(const CaseResult& r, const LoadConditions& loads) {
   object["cl"] = optional(&CaseEarth::cl);
   object["zc"] = optional(&CaseEarth::zc);
   object["KA"] = value(&CaseEarth::KA);
-  object["application"] = "third";
+  object["application"] = EarthApplicationName(loads.application.value_or(EarthApplication::Third));
   return object;
 }
 
@@ -253,6 +253,28 @@ void AddEarthLoads(Json& object, const LoadConditions& loads) {
   object["wallFriction"] = f.degrees        ? JsonNumber(*f.degrees)
                            : f.rule.empty() ? Json()
                                             : Json(f.rule);
+  // The conditions of an earth object, each where it was given.
+  if (loads.surface) {
+    Json points = Json::array();
+    for (const SurfacePoint& p : loads.surface->points) {
+      points.push_back(Json::array({JsonNumber(p.dx), JsonNumber(p.dy)}));
+    }
+    object["surface"] = std::move(points);
+    object["beyond"] = JsonNumber(loads.surface->beyond);
+  }
+  if (!loads.strips.empty()) {
+    Json strips = Json::array();
+    for (const StripLoad& strip : loads.strips) {
+      Json item = Object(3);
+      item["x1"] = JsonNumber(strip.x1);
+      item["x2"] = strip.x2 ? JsonNumber(*strip.x2) : Json("inf");
+      item["q"] = JsonNumber(strip.q);
+      strips.push_back(std::move(item));
+    }
+    object["strips"] = std::move(strips);
+  }
+  if (loads.cohesion) object["cohesion"] = EarthCohesionName(*loads.cohesion);
+  if (loads.application) object["application"] = EarthApplicationName(*loads.application);
 }
 
 }  // namespace

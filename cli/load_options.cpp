@@ -1,7 +1,11 @@
 // Each load option's text read as its value: numbers as the boxes read them, yes or no.
 #include "cli/load_options.h"
 
+#include <algorithm>
+
 #include "calc/base/number_parser.h"
+#include "io/earth_file.h"
+#include "records/earth_texts.h"
 #include "records/input_record.h"
 
 namespace korvanel {
@@ -26,7 +30,7 @@ bool LoadOptions::Given() const {
   return standard || surcharge || surchargeDeduction || fenceLoad || fenceHeight || zoneFactor ||
          groundType || surchargeInSeismic || waterBack || waterFront || seismic || foundationPhi ||
          foundationC || foundationGamma || foundationGround || bearingEmbedment || earthMethod ||
-         slope || slopeHeight || backFace || wallFriction;
+         slope || slopeHeight || backFace || wallFriction || earth;
 }
 
 void AddLoadOptions(CLI::App& app, LoadOptions& o) {
@@ -76,6 +80,9 @@ void AddLoadOptions(CLI::App& app, LoadOptions& o) {
   app.add_option("--wall-friction", o.wallFriction,
                  "壁面摩擦角 δ: 度、または 2/3phi、phi/2、beta、phi、0（既定: 作用面による）")
       ->type_name("DEG|RULE");
+  app.add_option("--earth", o.earth,
+                 "背面土の条件（地表面の折れ線、帯状荷重、粘着力など）の JSON ファイル")
+      ->type_name("FILE");
 }
 
 LoadConditions ReadLoadOptions(const LoadOptions& o, LoadConditions base) {
@@ -107,6 +114,35 @@ LoadConditions ReadLoadOptions(const LoadOptions& o, LoadConditions base) {
   }
   if (o.foundationGround) loads.foundationGround = *o.foundationGround;
   loads.bearingEmbedment = Number(o.bearingEmbedment, "bearing-embedment", loads.bearingEmbedment);
+  // The --earth file's conditions over the base's; an option for one of them is refused beside it.
+  std::vector<std::string> earthGiven;
+  if (o.earth) {
+    const std::string text = ReadEarthFile(*o.earth);
+    try {
+      earthGiven = ReadEarthText(text, "", loads);
+    } catch (const RecordError& e) {
+      throw LoadOptionError("--earth " + QuotedText(*o.earth) + ": " + e.what() + "。");
+    }
+  }
+  const auto twinOf = [&](const std::optional<std::string>& text, const char* loadKey,
+                          const char* option) {
+    if (!text) return;
+    for (const EarthTwin& twin : kEarthTwins) {
+      if (std::string_view(twin.loadKey) != loadKey) continue;
+      if (std::find(earthGiven.begin(), earthGiven.end(), twin.earthKey) == earthGiven.end()) {
+        continue;
+      }
+      throw LoadOptionError("--earth " + QuotedText(*o.earth) + " の " + QuotedText(twin.earthKey) +
+                            " と --" + option + " は同じ条件です（一方だけを指定してください）。");
+    }
+  };
+  twinOf(o.earthMethod, "earthMethod", "earth-method");
+  twinOf(o.slope, "slope", "slope");
+  twinOf(o.slopeHeight, "slopeHeight", "slope-height");
+  twinOf(o.backFace, "backFace", "back-face");
+  twinOf(o.wallFriction, "wallFriction", "wall-friction");
+  // A slope given replaces the base's surface, as the surface replaces its slope.
+  if (o.slope || o.slopeHeight) loads.surface.reset();
   if (o.earthMethod) {
     const std::optional<EarthMethod> method = EarthMethodNamed(*o.earthMethod);
     if (!method)

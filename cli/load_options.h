@@ -17,6 +17,7 @@ struct LoadOptions {
   std::optional<std::string> foundationPhi, foundationC, foundationGamma, foundationGround;
   std::optional<std::string> bearingEmbedment;
   std::optional<std::string> earthMethod, slope, slopeHeight, backFace, wallFriction;
+  std::optional<std::string> earth;  ///< the file of the backfill's earth object
   bool seismic = false;
 
   /// Whether any load condition was given: only then are the cases made.
@@ -24,8 +25,7 @@ struct LoadOptions {
 };
 
 /// Adds --standard, --surcharge, … --water-front, --foundation-phi … --bearing-embedment,
-/// --earth-method … --wall-friction, whose
-/// texts land in `options`.
+/// --earth-method … --wall-friction and --earth, whose texts land in `options`.
 void AddLoadOptions(CLI::App& app, LoadOptions& options);
 
 /// A load option whose text is no value of its kind; the text names the option.
@@ -34,9 +34,11 @@ class LoadOptionError : public Error {
   using Error::Error;
 };
 
-/// The load conditions of the options (those of `base` for the options not given); a text that is
-/// not a number (or not yes/no) raises LoadOptionError naming the option. Ranges are not checked
-/// here.
+/// The load conditions of the options (those of `base` for the options not given; each backfill
+/// condition given, by an option or the --earth file, replaces the base's for it); a text that is
+/// not a number (or not yes/no), an --earth file that is no earth object or one that gives a
+/// condition an option gives too raises LoadOptionError naming the option; an --earth file that
+/// cannot be read raises EarthFileError. Ranges are not checked here.
 LoadConditions ReadLoadOptions(const LoadOptions& options, LoadConditions base = {});
 
 /// The options given as the load texts of an input file, by key (yes/no as "true" or "false"), for

@@ -26,6 +26,7 @@
 #include "cli/pdf_output.h"
 #include "cli/search_command.h"
 #include "cli/section_options.h"
+#include "io/earth_file.h"
 #include "io/input_file.h"
 #include "io/report_file.h"
 #include "records/section_texts.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
   try {
     loads = korvanel::ReadLoadOptions(loadOptions);
     sectionTexts = korvanel::PutSectionOptions(sectionOptions);
+  } catch (const korvanel::EarthFileError& e) {
+    std::cerr << e.what() << '\n';
+    return korvanel::kFileError;
   } catch (const korvanel::Error& e) {
     std::cerr << "korvanel-cli: " << e.what() << " (see --help)\n";
     return korvanel::kUsage;
@@ -135,6 +139,13 @@ int main(int argc, char** argv) {
     } catch (const korvanel::InputFileError& e) {
       std::cerr << e.what() << '\n';
       return korvanel::kFileError;
+    } catch (const korvanel::EarthFileError& e) {
+      // The --earth file, read again over the input file's conditions.
+      std::cerr << e.what() << '\n';
+      return korvanel::kFileError;
+    } catch (const korvanel::LoadOptionError& e) {
+      std::cerr << "korvanel-cli: " << e.what() << " (see --help)\n";
+      return korvanel::kUsage;
     }
   }
   korvanel::PutGivenTexts(given, boxTexts);

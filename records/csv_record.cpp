@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "records/earth_texts.h"
 #include "records/section_texts.h"
 
 namespace korvanel {
@@ -75,7 +76,7 @@ CsvColumns::CsvColumns(std::string_view headerRow) {
     name = first == std::string::npos ? ""
                                       : name.substr(first, name.find_last_not_of(' ') - first + 1);
     const std::string quoted = QuotedExcerpt(name);
-    if (name != "id" && !IsCaseKey(name) && BoxOfOption(name) == nullptr) {
+    if (name != "id" && name != kEarthKey && !IsCaseKey(name) && BoxOfOption(name) == nullptr) {
       error_ = "見出しに不明な名前 " + quoted + " があります";
       return;
     }
@@ -104,7 +105,7 @@ InputRecord CsvColumns::Record(std::string_view row) const {
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (names_[i] == "id") continue;
-    if (IsCaseKey(names_[i])) {
+    if (IsCaseKey(names_[i]) || names_[i] == kEarthKey) {
       // An empty field leaves the condition out, as a row without it would.
       if (!fields[i].empty()) record.loads[names_[i]] = fields[i];
       continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/base/masked_box.h"
+#include "records/earth_texts.h"
 #include "records/section_texts.h"
 
 namespace korvanel {
@@ -33,6 +34,8 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
   bool null() override {
     if (MemberPending()) return SectionsFail();
     if (LayerPending()) return LayerFail();
+    // A null earth object is a condition not given, as a load key's null is.
+    if (ids_.empty() && IsEarth()) return true;
     return IsLoadValue() || Scalar("null", false);
   }
   bool boolean(bool value) override {
@@ -66,8 +69,9 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
 
   bool key(string_t& name) override {
     if (!ids_.empty()) {
+      // The earth object's keys are checked where it is read, each by its path.
       Container& object = ids_.back();
-      if (!object.keys.insert(name).second) {
+      if (!earth_ && !object.keys.insert(name).second) {
         return Fail("キー \"id\" の中でキー " + QuotedExcerpt(name) + " が重複しています");
       }
       if (!object.first) idText_ += ',';
@@ -99,7 +103,8 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
       return Fail("キー " + QuotedExcerpt(name) + " が重複しています");
     }
     key_ = name;
-    if (IsId() || IsTitle() || IsLoads() || IsSections() || (keys_.loadKeys && IsCaseKey(name))) {
+    if (IsId() || IsTitle() || IsLoads() || IsSections() || IsEarth() ||
+        (keys_.loadKeys && IsCaseKey(name))) {
       return true;
     }
     if (BoxOfOption(name) == nullptr) return Fail("不明なキー " + QuotedExcerpt(name));
@@ -130,6 +135,7 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
   bool IsTitle() const { return key_ == "title" && keys_.title; }
   bool IsLoads() const { return key_ == "loads" && keys_.loadsObject; }
   bool IsSections() const { return key_ == "sections" && keys_.loadsObject; }
+  bool IsEarth() const { return key_ == kEarthKey && (keys_.loadKeys || keys_.loadsObject); }
 
   // Whether the value at hand is a load condition's or a section input's, inside `loads` or
   // `sections` or beside the option names.
@@ -212,6 +218,7 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
       record_.id = text;
       return true;
     }
+    if (IsEarth()) return Fail("キー \"earth\" の値がオブジェクトではありません");
     if (IsTitle()) return Fail("キー \"title\" の値がオブジェクトではありません");
     if (IsLoads()) return Fail("キー \"loads\" の値がオブジェクトではありません");
     if (MemberPending()) return SectionsFail();
@@ -271,6 +278,12 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
       return Fail("キー " + QuotedExcerpt("title." + titleKey_) + " の値が文字列ではありません");
     } else if (IsId()) {
       idText_.clear();
+      earth_ = false;
+    } else if (IsEarth()) {
+      if (array) return Fail("キー \"earth\" の値がオブジェクトではありません");
+      // Kept as its compact text, each number's literal as it stands, for the reader of its keys.
+      idText_.clear();
+      earth_ = true;
     } else if (IsTitle()) {
       if (array) return Fail("キー \"title\" の値がオブジェクトではありません");
       inTitle_ = true;
@@ -289,7 +302,13 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
     if (!ids_.empty()) {
       idText_ += ids_.back().array ? ']' : '}';
       ids_.pop_back();
-      if (ids_.empty()) record_.id = std::move(idText_);
+      if (ids_.empty()) {
+        if (earth_) {
+          record_.loads[kEarthKey] = std::move(idText_);
+        } else {
+          record_.id = std::move(idText_);
+        }
+      }
       return true;
     }
     if (inLayer_) {
@@ -330,8 +349,9 @@ class RecordBuilder : public nlohmann::json_sax<ReadJson> {
 
   InputRecord& record_;
   RecordKeys keys_;
-  std::vector<Container> ids_;
+  std::vector<Container> ids_;  // the id's containers, or the earth object's
   std::string idText_;
+  bool earth_ = false;  // the containers are the earth object's
   bool inTitle_ = false;
   std::string titleKey_;
   std::unordered_set<std::string> titleKeys_;
@@ -453,7 +473,13 @@ std::string InputFileText(const BoxTexts& boxes, const std::optional<TitleBlock>
     }
   }
   if (!sections.empty()) object["sections"] = sections;
-  return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace);
+  // The earth object last, as it was read: its numbers keep their literal texts.
+  if (const auto found = loads.find(kEarthKey); found != loads.end()) {
+    text.resize(text.size() - 2);  // the closing "\n}"
+    text += ",\n  \"earth\": " + IndentedEarthText(found->second, 2) + "\n}";
+  }
+  return text + "\n";
 }
 
 }  // namespace korvanel

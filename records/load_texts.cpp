@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/base/number_parser.h"
+#include "records/earth_texts.h"
 #include "records/input_record.h"
 
 namespace korvanel {
@@ -86,6 +87,15 @@ LoadConditions ReadLoadTexts(const LoadTexts& texts) {
              "角度でも 2/3phi、phi/2、beta、phi、0 のいずれでもありません");
     }
     loads.wallFriction = *friction;
+  }
+  if (const auto found = texts.find(kEarthKey); found != texts.end()) {
+    const std::vector<std::string> given = ReadEarthText(found->second, "earth.", loads);
+    for (const EarthTwin& twin : kEarthTwins) {
+      if (!texts.contains(twin.loadKey)) continue;
+      if (std::find(given.begin(), given.end(), twin.earthKey) == given.end()) continue;
+      throw RecordError("キー " + QuotedText(std::string("earth.") + twin.earthKey) + " と " +
+                        QuotedText(twin.loadKey) + " は同じ条件です（一方だけを入力してください）");
+    }
   }
   return loads;
 }

@@ -25,8 +25,10 @@ bool IsLoadKey(std::string_view key);
 /// A key left out keeps its default.
 using LoadTexts = std::map<std::string, std::string>;
 
-/// The load conditions of `texts` (the defaults for the keys not given). A text that is no value
-/// of its key raises RecordError naming the key; ranges are left to FailedLoadChecks.
+/// The load conditions of `texts` (the defaults for the keys not given), with the backfill's
+/// object under "earth" (its JSON text). A text that is no value of its key, or an earth object
+/// that gives a condition a load key gives too, raises RecordError naming the key; ranges are left
+/// to FailedLoadChecks.
 LoadConditions ReadLoadTexts(const LoadTexts& texts);
 
 }  // namespace korvanel

@@ -20,12 +20,95 @@ constexpr int kFrictionRounds = 20;
 
 Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
 
-// The rise of the surface at dx behind the stem's back face.
-Real Rise(const LoadConditions& loads, Real dx) {
-  if (!loads.slope) return 0.0L;
-  const Real rise = dx / *loads.slope;
-  if (loads.slopeHeight && rise > *loads.slopeHeight) return *loads.slopeHeight;
-  return rise;
+// One piece of the surface from (x0, y0) behind and above the top of the stem's back face to x1
+// (none: the ray that ends it), rising 1 in `run` (none: level; negative: falling) at `angle`
+// degrees. A slope typed as 1:n keeps its n, so that its heights are dx/n as typed.
+struct Piece {
+  Real x0, y0;
+  std::optional<Real> x1;
+  Real y1;  // at x1
+  std::optional<Real> run;
+  Real angle;
+};
+
+std::vector<Piece> PiecesOf(const LoadConditions& loads) {
+  std::vector<Piece> pieces;
+  if (loads.surface) {
+    const std::vector<SurfacePoint>& points = loads.surface->points;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const SurfacePoint &a = points[i], &b = points[i + 1];
+      std::optional<Real> run;
+      if (b.dy != a.dy) run = (b.dx - a.dx) / (b.dy - a.dy);
+      pieces.push_back({a.dx, a.dy, b.dx, b.dy, run, Degrees(b.dy - a.dy, b.dx - a.dx)});
+    }
+    const SurfacePoint last = points.empty() ? SurfacePoint{0.0L, 0.0L} : points.back();
+    const Real beyond = loads.surface->beyond;
+    std::optional<Real> run;
+    if (beyond != 0.0L) run = 1.0L / Real(std::tan((beyond * kRadian).value()));
+    pieces.push_back({last.dx, last.dy, std::nullopt, last.dy, run, beyond});
+  } else if (loads.slope && loads.slopeHeight) {
+    const Real n = *loads.slope, h = *loads.slopeHeight;
+    const Real edge = n * h;
+    pieces.push_back({0.0L, 0.0L, edge, h, n, Degrees(1.0L, n)});
+    pieces.push_back({edge, h, std::nullopt, h, std::nullopt, 0.0L});
+  } else if (loads.slope) {
+    pieces.push_back({0.0L, 0.0L, std::nullopt, 0.0L, *loads.slope, Degrees(1.0L, *loads.slope)});
+  } else {
+    pieces.push_back({0.0L, 0.0L, std::nullopt, 0.0L, std::nullopt, 0.0L});
+  }
+  return pieces;
+}
+
+// The height of a piece at dx, a finite one held within its ends.
+Real HeightOn(const Piece& p, Real dx) {
+  if (!p.run) return p.y0;
+  const Real line = p.y0 + (dx - p.x0) / *p.run;
+  if (!p.x1) return line;
+  return p.y1 > p.y0 ? std::min(line, p.y1) : std::max(line, p.y1);
+}
+
+// The piece that holds dx, the first whose end is not before it.
+const Piece& PieceAt(const std::vector<Piece>& pieces, Real dx) {
+  for (const Piece& p : pieces) {
+    if (!p.x1 || dx <= *p.x1) return p;
+  }
+  return pieces.back();
+}
+
+// The soil over the heel (dx from 0 to L1) above the stem's top, piece by piece: each piece's
+// rectangle under its lower end and the triangle above it. A piece that the heel end cuts ends
+// where it reaches the height there, x0 + (y − y0)·run, and a level rest runs on to the heel end.
+std::optional<CaseWeight> SoilOverHeel(const std::vector<Piece>& pieces, Real root, Real L1,
+                                       Real H0, Real gamma) {
+  if (!(L1 > 0.0L)) return std::nullopt;
+  Real area = 0.0L, xMoment = 0.0L, yMoment = 0.0L;
+  const auto add = [&](Real xa, Real ya, Real xb, Real yb) {
+    const Real width = xb - xa;
+    const Real low = std::min(ya, yb), rise = Abs(yb - ya);
+    const Real rectangle = width * low;
+    const Real triangle = width * rise / 2.0L;
+    area += rectangle;
+    area += triangle;
+    xMoment += rectangle * (root + (xa + xb) / 2.0L);
+    yMoment += rectangle * (H0 + low / 2.0L);
+    const Real xTriangle = yb > ya ? root + xa + width * 2.0L / 3.0L : root + xa + width / 3.0L;
+    xMoment += triangle * xTriangle;
+    yMoment += triangle * (H0 + low + rise / 3.0L);
+  };
+  for (const Piece& p : pieces) {
+    if (!(p.x0 < L1)) break;
+    if (p.x1 && *p.x1 <= L1) {
+      add(p.x0, p.y0, *p.x1, p.y1);
+      continue;
+    }
+    const Real y = HeightOn(p, L1);
+    const Real x = p.run ? p.x0 + (y - p.y0) * *p.run : L1;
+    add(p.x0, p.y0, x, y);
+    if (p.run) add(x, y, L1, y);
+    break;
+  }
+  if (!(area > 0.0L)) return std::nullopt;
+  return CaseWeight{"背面土（斜面）", area * gamma, xMoment / area, yMoment / area, true};
 }
 
 // The slope of the line from the face's top to where the plane of `wedge` meets the surface,
@@ -62,37 +145,33 @@ BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadCondi
     : method_(loads.earthMethod),
       friction_(loads.wallFriction),
       phi_(s.phi),
+      c_(s.c),
       gamma_(s.gamma),
       surcharge_(loads.surcharge),
+      crack_(loads.cohesion == EarthCohesion::Crack),
       B_(s.B),
       L1_(s.L1),
       beyond_(0.0L),
-      slopeAngle_(0.0L) {
+      heelEndAngle_(0.0L),
+      steepest_(0.0L) {
   const Real H0 = StemHeightAboveSlab(s) + s.t3;
-  H_ = H0 + Rise(loads, L1_);
-  if (loads.slope) slopeAngle_ = Degrees(1.0L, *loads.slope);
-  if (loads.slope && !loads.slopeHeight) beyond_ = slopeAngle_;
+  const std::vector<Piece> pieces = PiecesOf(loads);
+  H_ = H0 + HeightOn(PieceAt(pieces, L1_), L1_);
+  beyond_ = pieces.back().angle;
+  heelEndAngle_ = PieceAt(pieces, L1_).angle;
+  for (const Piece& p : pieces) steepest_ = std::max(steepest_, p.angle);
   // The surface's vertices behind the heel end, in the frame of the back face (origin at its
-  // foot): the berm's edge where the slope ends beyond the heel.
-  if (loads.slope && loads.slopeHeight) {
-    const Real edge = *loads.slope * *loads.slopeHeight;
-    if (edge > L1_) surface_.push_back({edge - L1_, H0 + *loads.slopeHeight});
+  // foot).
+  for (const Piece& p : pieces) {
+    if (p.x1 && *p.x1 > L1_) surface_.push_back({*p.x1 - L1_, H0 + p.y1});
   }
-  // The soil over the heel above the stem's top: the triangle of the slope, or with the berm's
-  // edge over the heel, that triangle and the rectangle behind it.
-  const Real rise = Rise(loads, L1_);
-  if (loads.slope && rise > 0.0L && L1_ > 0.0L) {
-    const Real root = B_ - L1_;
-    const Real run = rise * *loads.slope;  // the slope's horizontal length over the heel
-    const Real triangle = run * rise / 2.0L;
-    const Real rectangle = (L1_ - run) * rise;
-    const Real area = triangle + rectangle;
-    const Real xTriangle = root + run * 2.0L / 3.0L, yTriangle = H0 + rise / 3.0L;
-    const Real xRectangle = root + (run + L1_) / 2.0L, yRectangle = H0 + rise / 2.0L;
-    soil_ = CaseWeight{"背面土（斜面）", area * gamma_,
-                       (triangle * xTriangle + rectangle * xRectangle) / area,
-                       (triangle * yTriangle + rectangle * yRectangle) / area, true};
+  for (const StripLoad& strip : loads.strips) {
+    if (!(strip.q > 0.0L)) continue;
+    std::optional<Real> x2;
+    if (strip.x2) x2 = *strip.x2 - L1_;
+    strips_.push_back({strip.x1 - L1_, x2, strip.q});
   }
+  soil_ = SoilOverHeel(pieces, B_ - L1_, L1_, H0, gamma_);
 }
 
 std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, const CaseSetting& c,
@@ -126,11 +205,11 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     e.deltaRule = "0";
   } else {
     byLine = !plane;
-    e.delta = plane ? beyond_ : (surface_.front().y - H_ > 0.0L ? slopeAngle_ : Real(0.0L));
+    e.delta = plane ? beyond_ : (surface_.front().y - H_ > 0.0L ? heelEndAngle_ : Real(0.0L));
     e.deltaRule = plane ? "β（地表面の勾配）" : "β′（背面頂部とすべり面上端を結ぶ線の勾配）";
   }
   if (e.delta > phi_) e.delta = phi_;
-  e.steep = slopeAngle_ > phi_;
+  e.steep = steepest_ > phi_;
   if (method_ == EarthMethod::Coulomb) {
     const std::optional<Real> KA = CoulombCoefficient({phi_, 0.0L, beyond_, e.delta, c.kh});
     if (!KA) {
@@ -144,11 +223,15 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     p.alpha = 0.0L;
     p.delta = e.delta;
     p.phi = phi_;
+    p.c = c_;
+    p.crack = crack_;
     p.gamma = gamma_;
     p.kh = c.kh;
     p.surface = surface_;
     p.beyond = beyond_;
     if (r.qe > 0.0L) p.strips.push_back({-L1_, std::nullopt, r.qe});
+    // The strips act where the case takes the surface load, as q does.
+    if (c.surcharge) p.strips.insert(p.strips.end(), strips_.begin(), strips_.end());
     if (byLine) {
       // A first δ from the plane of Rankine's wedge, 45° + (φ − θ)/2, close to the governing one.
       WedgeResult guess;

@@ -12,7 +12,8 @@ namespace korvanel {
 
 class BackfillEarthPressure : public EarthPressureModel {
  public:
-  /// The model of the wall of `state` (φ, γ, its heel) under `loads` (method, slope, friction).
+  /// The model of the wall of `state` (φ, c, γ, its heel) under `loads` (method, surface, strips,
+  /// cohesion, friction).
   BackfillEarthPressure(const CalcState& state, const LoadConditions& loads);
 
   std::optional<BackDiagram> Diagram(const CaseWall& wall, const CaseSetting& setting,
@@ -23,12 +24,15 @@ class BackfillEarthPressure : public EarthPressureModel {
  private:
   EarthMethod method_;
   WallFriction friction_;
-  Real phi_, gamma_, surcharge_;
+  Real phi_, c_, gamma_, surcharge_;
+  bool crack_;
   Real B_, L1_;
   Real H_;  // the height of the back face: H0 and the rise of the surface over the heel
-  std::vector<WedgePoint> surface_;  // after the top of the back face, in its frame
-  Real beyond_;                      // degrees
-  Real slopeAngle_;                  // of the slope, degrees; 0 without one
+  std::vector<WedgePoint> surface_;   // after the top of the back face, in its frame
+  std::vector<SurfaceStrip> strips_;  // the conditions' strips in that frame, beside the uniform q
+  Real beyond_;                       // degrees
+  Real heelEndAngle_;                 // of the surface where it leaves the heel end, degrees
+  Real steepest_;                     // the steepest rise of the surface, degrees
   std::optional<CaseWeight> soil_;
 };
 

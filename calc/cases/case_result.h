@@ -101,7 +101,7 @@ struct CaseMember {
   Real psi;                             ///< required bar perimeter for bond, cm (slabs)
   std::array<PitchEntry, 5> pitches{};  ///< per bar, in the bar table's order
   bool ok = false;                      ///< the largest pitch exceeds 10 cm
-    std::optional<SectionCheck> section;  ///< the cracked section with the member's arrangement
+  std::optional<SectionCheck> section;  ///< the cracked section with the member's arrangement
   /// What makes up Q and M, in the order they are added.
   std::array<MemberAction, 4> actions{};
   std::size_t actionCount = 0;

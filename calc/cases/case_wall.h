@@ -47,6 +47,10 @@ struct Resultant {
 /// distances from the two ends are d0 and d1: ∫ p·d = L/6 × ((2a + b)·d0 + (a + 2b)·d1).
 Resultant LinearLoad(Real L, Real a, Real b, Real d0, Real d1);
 
+/// The strips of `loads` on the heel (0 to L1 behind the stem's back face): their load and its
+/// moment about the heel's root.
+Resultant HeelStripLoad(const LoadConditions& loads, Real L1);
+
 /// The height of the part of [low, high] below a water level.
 Real HeightBelow(Real low, Real high, Real level);
 

@@ -55,6 +55,77 @@ std::string GroundNames(const Standard& standard) {
   return names;
 }
 
+// The backfill's surface by its points, its strips, its cohesion and where its thrust acts; a list
+// names its first entry out of range by its index, as the input's key path does.
+template <class Fail>
+void FailedBackfill(const LoadConditions& loads, const Fail& fail) {
+  const bool coulomb = loads.earthMethod == EarthMethod::Coulomb;
+  if (loads.surface) {
+    const std::vector<SurfacePoint>& points = loads.surface->points;
+    if (loads.slope) {
+      fail("earth.surface", "地表面は点（surface）かのり面勾配（slope）の一方で入力してください。");
+    }
+    if (points.empty() || !(points[0].dx == 0.0L && points[0].dy == 0.0L)) {
+      fail("earth.surface", "地表面の最初の点に [0, 0]（擁壁天端の背面）を入力してください。");
+    } else if (points.size() > kMaxSurfacePoints) {
+      fail("earth.surface",
+           "地表面の点は" + std::to_string(kMaxSurfacePoints) + "点までにしてください。");
+    } else {
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        const std::string name = "地表面の点 surface[" + std::to_string(i) + "] の";
+        if (!(points[i].dx > points[i - 1].dx && points[i].dx <= 1000.0L)) {
+          fail("earth.surface", name + "dxに前の点より大きく1000以下を入力してください。");
+          break;
+        }
+        if (!Within(points[i].dy, 0.0L, 100.0L)) {
+          fail("earth.surface", name + "dyに0以上100以下を入力してください。");
+          break;
+        }
+      }
+    }
+    if (!(loads.surface->beyond >= 0.0L && loads.surface->beyond < 90.0L)) {
+      fail("earth.beyond", "地表面の先の勾配beyondに0以上90未満（度）を入力してください。");
+    }
+    if (coulomb && points.size() > 1) {
+      fail("earth.surface",
+           "クーロン式は一様な地表面に限ります。地表面を [[0, 0]] とするか試行くさび法を選んでく"
+           "ださい。");
+    }
+  }
+  const std::vector<StripLoad>& strips = loads.strips;
+  if (strips.size() > kMaxStrips) {
+    fail("earth.strips", "帯状荷重は" + std::to_string(kMaxStrips) + "個までにしてください。");
+  } else {
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+      const std::string name = "帯状荷重 strips[" + std::to_string(i) + "] の";
+      const StripLoad& strip = strips[i];
+      if (!Within(strip.x1, 0.0L, 1000.0L)) {
+        fail("earth.strips", name + "x1に0以上1000以下を入力してください。");
+        break;
+      }
+      if (strip.x2 && !(*strip.x2 > strip.x1 && *strip.x2 <= 1000.0L)) {
+        fail("earth.strips", name + "x2にx1より大きく1000以下か inf を入力してください。");
+        break;
+      }
+      if (!Within(strip.q, 0.0L, 100.0L)) {
+        fail("earth.strips", name + "qに0以上100以下を入力してください。");
+        break;
+      }
+    }
+  }
+  if (coulomb && !strips.empty()) {
+    fail("earth.strips", "クーロン式は帯状荷重を扱いません。試行くさび法を選んでください。");
+  }
+  if (coulomb && loads.cohesion == EarthCohesion::Crack) {
+    fail("earth.cohesion",
+         "クーロン式は背面土の粘着力を扱いません。試行くさび法を選んでください。");
+  }
+  if (loads.application == EarthApplication::Distribution) {
+    fail("earth.application",
+         "土圧の作用位置 distribution はまだ計算できません。third を入力してください。");
+  }
+}
+
 }  // namespace
 
 FoundationSoil FoundationSoilOf(const CalcState& s, const LoadConditions& loads) {
@@ -86,6 +157,14 @@ const char* BackFaceName(BackFace face) {
   return "heel";
 }
 
+const char* EarthCohesionName(EarthCohesion cohesion) {
+  return cohesion == EarthCohesion::Crack ? "crack" : "none";
+}
+
+const char* EarthApplicationName(EarthApplication application) {
+  return application == EarthApplication::Distribution ? "distribution" : "third";
+}
+
 std::optional<EarthMethod> EarthMethodNamed(std::string_view name) {
   for (EarthMethod m : {EarthMethod::Ka, EarthMethod::Coulomb, EarthMethod::Wedge}) {
     if (name == EarthMethodName(m)) return m;
@@ -96,6 +175,20 @@ std::optional<EarthMethod> EarthMethodNamed(std::string_view name) {
 std::optional<BackFace> BackFaceNamed(std::string_view name) {
   for (BackFace f : {BackFace::Heel, BackFace::Stem, BackFace::HeelTop}) {
     if (name == BackFaceName(f)) return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<EarthCohesion> EarthCohesionNamed(std::string_view name) {
+  for (EarthCohesion c : {EarthCohesion::None, EarthCohesion::Crack}) {
+    if (name == EarthCohesionName(c)) return c;
+  }
+  return std::nullopt;
+}
+
+std::optional<EarthApplication> EarthApplicationNamed(std::string_view name) {
+  for (EarthApplication a : {EarthApplication::Third, EarthApplication::Distribution}) {
+    if (name == EarthApplicationName(a)) return a;
   }
   return std::nullopt;
 }
@@ -196,6 +289,11 @@ std::vector<FailedCheck> FailedLoadConditions(const LoadConditions& loads, const
                     !loads.wallFriction.rule.empty() || loads.wallFriction.degrees)) {
     fail("earthMethod",
          "のり面・仮想背面・壁面摩擦角は土圧の算定方法 coulomb か wedge と共に入力してください。");
+  } else if (!backfill &&
+             (loads.surface || !loads.strips.empty() || loads.cohesion || loads.application)) {
+    fail("earthMethod",
+         "地表面の点・帯状荷重・背面土の粘着力・土圧の作用位置は土圧の算定方法 coulomb か wedge "
+         "と共に入力してください。");
   }
   if (loads.backFace != BackFace::Heel) {
     fail("backFace", std::string("仮想背面 ") + BackFaceName(loads.backFace) +
@@ -204,6 +302,7 @@ std::vector<FailedCheck> FailedLoadConditions(const LoadConditions& loads, const
   if (loads.wallFriction.degrees && !Within(*loads.wallFriction.degrees, 0.0L, s.phi)) {
     fail("wallFriction", "壁面摩擦角δに0以上φ以下を入力してください。");
   }
+  FailedBackfill(loads, fail);
   if (backfill && water) {
     fail("earthMethod",
          "水位があるときの土圧はKaの入力欄で求めます。土圧の算定方法に ka を入力してください。");

@@ -1,6 +1,7 @@
 // LoadConditions: the surface load, the fence, the water levels and the earthquake of the cases.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,38 @@ struct WallFriction {
   std::optional<Real> degrees;
 };
 
+/// A point of the backfill's surface: dx behind the top of the stem's back face, dy above it, m.
+struct SurfacePoint {
+  Real dx, dy;
+};
+
+/// The backfill's surface by its points: a polyline from the top of the stem's back face through
+/// `points` (the first [0, 0], dx strictly increasing), then a ray at `beyond` degrees above the
+/// horizontal.
+struct SurfacePolyline {
+  std::vector<SurfacePoint> points;
+  Real beyond = 0.0L;
+};
+
+/// A vertical load q (kN/m²) on the surface over the horizontal span x1 ≤ x ≤ x2 behind the stem's
+/// back face, m; x2 empty for no end.
+struct StripLoad {
+  Real x1;
+  std::optional<Real> x2;
+  Real q;
+};
+
+/// The backfill's cohesion in the earth pressure: none (c only in the bearing), or on the slip
+/// plane below a tension crack.
+enum class EarthCohesion { None, Crack };
+
+/// Where the thrust acts on the back face: a third of its height, or by the distribution.
+enum class EarthApplication { Third, Distribution };
+
+/// The most points of a surface and strips of a backfill: each adds a piece that the wedge sweeps.
+inline constexpr std::size_t kMaxSurfacePoints = 100;
+inline constexpr std::size_t kMaxStrips = 20;
+
 /// The load conditions as the engineer gives them.
 struct LoadConditions {
   std::string standard = "residential";    ///< "residential", "road" or a standard file
@@ -49,15 +82,23 @@ struct LoadConditions {
   std::optional<Real> slopeHeight;  ///< its height, m, then level; empty: an endless slope
   BackFace backFace = BackFace::Heel;
   WallFriction wallFriction;
+  std::optional<SurfacePolyline> surface;       ///< by points; empty: the slope, or level
+  std::vector<StripLoad> strips;                ///< beside the uniform q, where q acts
+  std::optional<EarthCohesion> cohesion;        ///< empty: not given (none)
+  std::optional<EarthApplication> application;  ///< empty: not given (a third)
 };
 
-/// The name of a method, a back face as the conditions spell it.
+/// The name of a method, a back face, a cohesion, an application as the conditions spell it.
 const char* EarthMethodName(EarthMethod method);
 const char* BackFaceName(BackFace face);
+const char* EarthCohesionName(EarthCohesion cohesion);
+const char* EarthApplicationName(EarthApplication application);
 
-/// The method or back face of a name; empty for a name that is none.
+/// The method, back face, cohesion or application of a name; empty for a name that is none.
 std::optional<EarthMethod> EarthMethodNamed(std::string_view name);
 std::optional<BackFace> BackFaceNamed(std::string_view name);
+std::optional<EarthCohesion> EarthCohesionNamed(std::string_view name);
+std::optional<EarthApplication> EarthApplicationNamed(std::string_view name);
 
 /// The wall friction of a text (a rule or degrees); empty for a text that is neither.
 std::optional<WallFriction> WallFrictionOf(const std::string& text);

@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
+
+#include "calc/cases/checked_json.h"
 
 namespace korvanel {
 
 namespace {
 
-// Numbers are read with strtold, so that 0.20 in the file is the extended value nearest 0.20.
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, long double>;
+using Json = CheckedJson;
 
 // What a value may be, as an engineer would still accept it in a standard; a value outside it is
 // a slip of the file (1.5 typed as 0.15, kN/cm² as N/mm²), not a stricter or looser standard.
@@ -220,88 +219,6 @@ class Reader {
   }
 
   std::string file_;
-};
-
-// Builds the file's tree as the library's parser does and refuses a key repeated in an object
-// at any depth, which the tree would keep only once (the last), as input files refuse it.
-class KeyCheckedBuilder : public nlohmann::json_sax<Json> {
- public:
-  KeyCheckedBuilder(const Reader& reader, Json& root) : reader_(reader), tree_(root) {}
-
-  bool null() override { return Element() && tree_.null(); }
-  bool boolean(bool value) override { return Element() && tree_.boolean(value); }
-  bool number_integer(number_integer_t value) override {
-    return Element() && tree_.number_integer(value);
-  }
-  bool number_unsigned(number_unsigned_t value) override {
-    return Element() && tree_.number_unsigned(value);
-  }
-  bool number_float(number_float_t value, const string_t& text) override {
-    return Element() && tree_.number_float(value, text);
-  }
-  bool string(string_t& value) override { return Element() && tree_.string(value); }
-  bool binary(binary_t& value) override { return Element() && tree_.binary(value); }
-  bool start_object(std::size_t size) override { return Open(false) && tree_.start_object(size); }
-  bool end_object() override { return Close() && tree_.end_object(); }
-  bool start_array(std::size_t size) override { return Open(true) && tree_.start_array(size); }
-  bool end_array() override { return Close() && tree_.end_array(); }
-  bool key(string_t& name) override {
-    Container& object = open_.back();
-    object.key = name;
-    if (!object.keys.insert(name).second) reader_.Fail(Path(), "重複しているキーです");
-    return tree_.key(name);
-  }
-  bool parse_error(std::size_t position, const std::string& token,
-                   const nlohmann::detail::exception& error) override {
-    return tree_.parse_error(position, token, error);
-  }
-
- private:
-  // An object or array being read: its keys so far and the key or index of the value at hand.
-  struct Container {
-    bool array;
-    std::size_t next;  // the index of an array's next element
-    std::string key;
-    std::set<std::string> keys;
-  };
-
-  // Counts a value that starts inside an array, so that a path names its index.
-  bool Element() {
-    if (!open_.empty() && open_.back().array) ++open_.back().next;
-    return true;
-  }
-
-  bool Open(bool array) {
-    Element();
-    open_.push_back(Container{array, 0, {}, {}});
-    return true;
-  }
-
-  bool Close() {
-    open_.pop_back();
-    return true;
-  }
-
-  // The key path of the value at hand, made only for a message: a path kept for every level
-  // would grow with the square of the nesting.
-  std::string Path() const {
-    std::string path;
-    for (const Container& c : open_) {
-      if (c.array) {
-        path += '[';
-        path += std::to_string(c.next - 1);
-        path += ']';
-      } else {
-        if (!path.empty()) path += '.';
-        path += c.key;
-      }
-    }
-    return path;
-  }
-
-  const Reader& reader_;
-  nlohmann::detail::json_sax_dom_parser<Json> tree_;
-  std::vector<Container> open_;
 };
 
 void ReadKh(const Reader& r, const Json& value, const std::string& path, StandardCase& entry) {
@@ -667,11 +584,11 @@ Standard ParseStandard(std::string_view text, std::string_view fileName) {
   const Reader r(fileName);
   Json root;
   try {
-    KeyCheckedBuilder builder(r, root);
-    Json::sax_parse(text.begin(), text.end(), &builder);
-  } catch (const Json::parse_error& error) {
-    // The library's own text may quote bytes of the file that are not UTF-8: the place only.
-    r.FailFile(std::to_string(error.byte) + " バイト目からJSONとして読めません");
+    root = ParseCheckedJson(text);
+  } catch (const RepeatedKeyError& error) {
+    r.Fail(error.path(), "重複しているキーです");
+  } catch (const JsonTextError&) {
+    r.FailFile("JSONとして読めません");
   } catch (const Json::exception&) {
     r.FailFile("JSONとして読めません");
   }

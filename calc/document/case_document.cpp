@@ -166,10 +166,41 @@ void WriteEarth(LineWriter& out, const CaseDocumentInput& in, const CaseEarth& e
     out.Format("　引張亀裂深さ　ｚｃ＝%8.3fm", {e.zc.value_or(0.0L)});
   }
   out.Format("　主働土圧合力　ＰＡ＝%8.3fkN（仮想背面の高さ　Ｈ＝%8.3fm）", {e.PA, e.H});
+  if (e.PA == 0.0L) out.Line("　主働土圧は生じません");
   out.Format("　水平成分　ＰＡＨ＝ＰＡ・cos(α＋δ)＝%8.3fkN", {e.PH});
   out.Format("　鉛直成分　ＰＡＶ＝ＰＡ・sin(α＋δ)＝%8.3fkN", {e.PV});
   out.Format("　作用高さ　ｙ＝Ｈ／３＝%8.3fm（つま先から　ｘ＝%8.3fm）", {e.yE, e.xP});
   if (e.steep) out.Line("　のり面勾配がφより急です。斜面の安定は別途検討");
+}
+
+// The backfill given by the points of its surface, its strips and its cohesion, x from the top of
+// the stem's back face.
+void WriteBackfillPoints(LineWriter& out, const CaseDocumentInput& in) {
+  const LoadConditions& l = in.loads;
+  if (l.surface) {
+    out.Line("　背面の地表面　折れ線（擁壁天端の背面から　ｄｘ：水平距離、ｄｙ：高さ）");
+    for (const SurfacePoint& p : l.surface->points) {
+      out.Format("　　　　　　　　ｄｘ＝%8.3fm　ｄｙ＝%8.3fm", {p.dx, p.dy});
+    }
+    if (l.surface->beyond == 0.0L) {
+      out.Line("　　　　　　　　その先は水平");
+    } else {
+      out.Format("　　　　　　　　その先は勾配　β＝%8.2f°で続く", {l.surface->beyond});
+    }
+  }
+  for (const StripLoad& strip : l.strips) {
+    if (strip.x2) {
+      out.Format("　帯状荷重　　　ｑ＝%8.3fkN/m2　ｘ＝%8.3fm～%8.3fm（擁壁天端の背面から）",
+                 {strip.q, strip.x1, *strip.x2});
+    } else {
+      out.Format("　帯状荷重　　　ｑ＝%8.3fkN/m2　ｘ＝%8.3fm～（擁壁天端の背面から、その先すべて）",
+                 {strip.q, strip.x1});
+    }
+  }
+  if (l.cohesion == EarthCohesion::Crack) {
+    out.Format("　背面土の粘着力　ｃ＝%8.3fkN/m2（すべり面に考慮、引張亀裂の深さまでは考慮しない）",
+               {in.wall.c});
+  }
 }
 
 void WriteConditions(LineWriter& out, const CaseDocumentInput& in) {
@@ -202,7 +233,9 @@ void WriteConditions(LineWriter& out, const CaseDocumentInput& in) {
   }
   if (l.earthMethod != EarthMethod::Ka) {
     out.Join("　土圧の算定　　", EarthMethodTitle(l.earthMethod));
-    if (!l.slope) {
+    if (l.surface) {
+      // Printed below with the strips.
+    } else if (!l.slope) {
       out.Line("　背面の地表面　水平");
     } else if (l.slopeHeight) {
       out.Join("　背面の地表面　のり面勾配１：", Fixed{*l.slope, 8, 2}, "　高さ",
@@ -210,6 +243,7 @@ void WriteConditions(LineWriter& out, const CaseDocumentInput& in) {
     } else {
       out.Join("　背面の地表面　のり面勾配１：", Fixed{*l.slope, 8, 2}, "（一様に続く）");
     }
+    WriteBackfillPoints(out, in);
   }
   out.Line("");
   out.Line("２．荷重ケース");
@@ -510,6 +544,12 @@ void WriteNotes(LineWriter& out, const CaseDocumentInput& in) {
     out.Line("　　（作用高さＨ／３）で作用させます。壁版にはその分布を壁版の高さまでとります。");
     if (in.loads.earthMethod == EarthMethod::Wedge) {
       out.Line("　　ωは0.01°まで表示。ＰＡは拡張倍精度でωを1e-13radまで最大化した値です。");
+    }
+    if (!in.loads.strips.empty()) {
+      out.Line("　　帯状荷重は載荷重ｑと同じケースに作用し、踵版上の部分は踵版上の載荷重です。");
+    }
+    if (in.loads.cohesion == EarthCohesion::Crack) {
+      out.Line("　　背面土の粘着力ｃは引張亀裂より下のすべり面に考慮しています。");
     }
   }
   out.Line("");

@@ -194,7 +194,7 @@ class DocumentWriter {
     Body(in_.standard.bearing.method == BearingMethod::RoadIv
              ? "　支持力は鉛直荷重ΣＶと許容支持力Ｑａ（kN/m）、最大地盤反力度はｑｍａｘ（kN/m2）。"
              : "　支持力は最大接地圧ｑｍａｘと許容支持力度ｑａ（kN/m2）。");
-        if (!in_.standard.bearing.reactionLimits.empty()) {
+    if (!in_.standard.bearing.reactionLimits.empty()) {
       Body("　最大地盤反力度は最大接地圧ｑｍａｘと地盤の上限値（kN/m2）。");
     }
     Body("　簡易計算書の支持力は計算書の接地圧σ（負の設計モーメントを０とする）とｑａ（kN/m2）、");
@@ -368,13 +368,30 @@ class DocumentWriter {
     }
     if (l.earthMethod != EarthMethod::Ka) {
       Item("土圧の算定", l.earthMethod == EarthMethod::Coulomb ? "クーロン式" : "試行くさび法");
-      if (!l.slope) {
+      if (l.surface) {
+        // The surface by its points, one a line, x from the top of the stem's back face.
+        Item("背面の地表面", "折れ線（擁壁天端の背面から ｄｘ, ｄｙ）");
+        for (const SurfacePoint& p : l.surface->points) {
+          Item("", "(" + F(p.dx, 3) + ", " + F(p.dy, 3) + ") m");
+        }
+        Item("", l.surface->beyond == 0.0L ? std::string("その先は水平")
+                                           : "その先は勾配 " + F(l.surface->beyond, 2) + "°");
+      } else if (!l.slope) {
         Item("背面の地表面", "水平");
       } else if (l.slopeHeight) {
         Item("背面の地表面", "のり面勾配 １：" + F(*l.slope, 2) + "、高さ " + F(*l.slopeHeight, 3) +
                                  " m、その先は水平");
       } else {
         Item("背面の地表面", "のり面勾配 １：" + F(*l.slope, 2) + "（一様に続く）");
+      }
+      for (const StripLoad& strip : l.strips) {
+        Item("帯状荷重　ｑ",
+             F(strip.q, 3) + " kN/m2（ｘ＝" + F(strip.x1, 3) + "～" +
+                 (strip.x2 ? F(*strip.x2, 3) + " m" : std::string(" m、その先すべて")) +
+                 "、擁壁天端の背面から）");
+      }
+      if (l.cohesion == EarthCohesion::Crack) {
+        Item("背面土の粘着力", "すべり面に考慮（引張亀裂の深さまでは考慮しない）");
       }
       any = true;
     } else {
@@ -434,7 +451,7 @@ class DocumentWriter {
     return "≦" + f + "・Ｂ";
   }
 
-    // The allowable bearing as a part of the ultimate one: "ｑｕ／３", "ｑｕ" (road: "Ｑｕ／２").
+  // The allowable bearing as a part of the ultimate one: "ｑｕ／３", "ｑｕ" (road: "Ｑｕ／２").
   std::string CapacityText(Real factor) const {
     const char* ultimate = in_.standard.bearing.method == BearingMethod::RoadIv ? "Ｑｕ" : "ｑｕ";
     const std::string f = FactorText(factor);
@@ -448,7 +465,7 @@ class DocumentWriter {
     const Standard& st = in_.standard;
     const bool reaction = !st.bearing.reactionLimits.empty();
     const ReactionLimits* limits = ReactionLimitsOf(st.bearing, in_.loads.foundationGround);
-        std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "許容支持力"};
+    std::vector<std::string> heads{"滑動 Ｆｓ", "転倒 Ｆｓ", "偏心 ｅ", "許容支持力"};
     if (reaction) heads.push_back("反力上限");
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < st.cases.size(); ++i) {
@@ -457,7 +474,7 @@ class DocumentWriter {
       row.push_back(entry.sliding ? "≧" + F(*entry.sliding, 2) : "―");
       row.push_back(entry.overturning ? "≧" + F(*entry.overturning, 2) : "―");
       row.push_back(entry.eccentricity ? EccentricityLimit(*entry.eccentricity) : "―");
-            row.push_back(entry.bearingFactor ? CapacityText(*entry.bearingFactor) : "―");
+      row.push_back(entry.bearingFactor ? CapacityText(*entry.bearingFactor) : "―");
       if (reaction) {
         const std::optional<Real> limit =
             limits && i < limits->byCase.size() ? limits->byCase[i] : std::nullopt;
@@ -465,7 +482,7 @@ class DocumentWriter {
       }
       rows.push_back(std::move(row));
     }
-        Table(GridLines("ケース", heads, rows, 12));
+    Table(GridLines("ケース", heads, rows, 12));
     if (reaction) Body("　反力上限は最大地盤反力度の上限値（kN/m2）。");
   }
 
@@ -705,13 +722,14 @@ class DocumentWriter {
     std::string decided = "　決定ケース　" + CaseName(in_.standard, r);
     if (member.section) decided += "（最大応力度比 " + F(member.section->ratio, 3) + "）";
     Body(decided);
-        // The actions that make up Q and M at the root, so that a reviewer can add them up.
+    // The actions that make up Q and M at the root, so that a reviewer can add them up.
     Body("　　付け根の断面力（" + std::string(m == 0 ? "壁版下端" : "壁版との接合部") + "）");
     for (std::size_t i = 0; i < member.actionCount; ++i) {
       const MemberAction& action = member.actions[i];
       if (action.force == 0.0L && action.moment == 0.0L) continue;
-      Body("　　　" + PadColumns(action.name, 26) + "Ｑ＝" + PadLeftColumns(F(action.force, 3), 10) +
-           " kN　Ｍ＝" + PadLeftColumns(F(action.moment, 3), 10) + " kN･m");
+      Body("　　　" + PadColumns(action.name, 26) + "Ｑ＝" +
+           PadLeftColumns(F(action.force, 3), 10) + " kN　Ｍ＝" +
+           PadLeftColumns(F(action.moment, 3), 10) + " kN･m");
     }
     Body("　　　" + PadColumns("計", 26) + "Ｑ＝" + PadLeftColumns(F(member.shear, 3), 10) +
          " kN　Ｍ＝" + PadLeftColumns(F(member.moment, 3), 10) + " kN･m");

@@ -39,11 +39,12 @@ CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
   results.cases.reserve(2 * standard.cases.size());
   std::vector<CaseSetting> settings;
   settings.reserve(results.cases.capacity());
+  const bool heelStrips = HeelStripLoad(loads, state.L1).force > 0.0L;
   for (std::size_t i = 0; i < standard.cases.size(); ++i) {
     const StandardCase& entry = standard.cases[i];
     if (IsSeismic(entry) && !loads.seismic) continue;
     const bool surcharge = SurchargeActs(entry, loads);
-    const bool twin = surcharge && loads.surcharge > 0.0L && HasHeel(state.shape);
+    const bool twin = surcharge && (loads.surcharge > 0.0L || heelStrips) && HasHeel(state.shape);
     for (int placement = 0; placement < (twin ? 2 : 1); ++placement) {
       CaseResult& r = results.cases.emplace_back();
       r.standardCase = i;

@@ -95,7 +95,8 @@ class FixedLoadsBuilder {
 };
 
 // What no case changes: the weights and their sums, the water and the uplift.
-CaseFixedLoads FixedLoadsOf(const CalcState& s, const CaseWall& w, const CaseModels& models) {
+CaseFixedLoads FixedLoadsOf(const CalcState& s, const CaseWall& w, const CaseModels& models,
+                            const LoadConditions& loads) {
   CaseFixedLoads fixed;
   FixedLoadsBuilder parts(w, fixed);
   const WallParts& p = w.parts;
@@ -122,6 +123,7 @@ CaseFixedLoads FixedLoadsOf(const CalcState& s, const CaseWall& w, const CaseMod
       fixed.stemMoment += part.W * (part.y - t3);
     }
   }
+  fixed.heelStrips = HeelStripLoad(loads, s.L1);
   fixed.waterBack = w.gammaW * w.hwb * w.hwb / 2.0L;
   fixed.waterFront = w.gammaW * w.hwf * w.hwf / 2.0L;
   if (w.hwb + w.hwf > 0.0L) {
@@ -153,7 +155,7 @@ CaseBasis::CaseBasis(const CalcState& s, const DesignTables& t, const Standard& 
       stopAtFirstNg(stop),
       wall(CaseWallOf(s, standard, l)),
       models(CaseModelsOf(s, t, standard, l)),
-      fixed(FixedLoadsOf(s, wall, models)) {}
+      fixed(FixedLoadsOf(s, wall, models, l)) {}
 
 bool CaseChecksOk(const CaseResult& r) {
   if (!r.pressure) return false;
@@ -177,9 +179,11 @@ void CaseActions(CaseAnalysis& a, const CaseBasis& b) {
   }
   a.diagram = *diagram;
   CaseForces& f = r.forces;
-  const Resultant earth = BackLoad(w, a.diagram, w.H0, false);
+  // The diagram's resultant; a thrust on the back face (its resultants) stands in its place, and
+  // may be none where cohesion holds the backfill.
+  const Resultant earth = r.earth ? Resultant{0.0L, 0.0L} : BackLoad(w, a.diagram, w.H0, false);
   f.earth = earth.force;
-  f.earthHeight = earth.moment / earth.force;
+  f.earthHeight = r.earth ? Real(0.0L) : earth.moment / earth.force;
   a.earthMoment = earth.moment;
   f.waterBack = b.fixed.waterBack;
   f.waterFront = b.fixed.waterFront;
@@ -187,6 +191,15 @@ void CaseActions(CaseAnalysis& a, const CaseBasis& b) {
   f.upliftArm = b.fixed.upliftArm;
   f.surchargeArm = w.B - b.state.L1 / 2.0L;
   f.surcharge = c.loaded ? b.loads.surcharge * b.state.L1 : Real(0.0L);
+  if (c.loaded && b.fixed.heelStrips.force > 0.0L) {
+    // The strips on the heel beside q, the whole at its centroid.
+    const Real uniform = f.surcharge;
+    const Real root = b.state.L2 + b.state.t2;
+    f.surcharge = uniform + b.fixed.heelStrips.force;
+    f.surchargeArm =
+        (uniform * f.surchargeArm + b.fixed.heelStrips.force * root + b.fixed.heelStrips.moment) /
+        f.surcharge;
+  }
   f.fence = c.kh > 0.0L ? Real(0.0L) : b.loads.fenceLoad;
   // Σ kh·Wi and Σ kh·Wi·yi over the parts that shake: kh times the sums of the weights.
   f.inertia = c.kh * b.fixed.inertiaWeight;
@@ -219,10 +232,16 @@ void CaseResultants(CaseAnalysis& a, const CaseBasis& b) {
 void CaseStability(CaseAnalysis& a, const CaseBasis& b) {
   CaseResult& r = *a.result;
   const StandardCase& entry = *a.setting->entry;
-  r.sliding = {b.state.mu * r.sumV / r.sumH, entry.sliding, std::nullopt};
-  if (entry.sliding) r.sliding.ok = *r.sliding.value >= *entry.sliding;
-  r.overturning = {r.Mr / r.Mo, entry.overturning, std::nullopt};
-  if (entry.overturning) r.overturning.ok = *r.overturning.value >= *entry.overturning;
+  // Without a horizontal force (a thrust that cohesion cancels, no fence, water or earthquake)
+  // nothing slides or overturns the wall: no safety factor, and the check holds.
+  r.sliding = {std::nullopt, entry.sliding, std::nullopt};
+  if (r.sumH > 0.0L) r.sliding.value = b.state.mu * r.sumV / r.sumH;
+  if (entry.sliding) r.sliding.ok = !r.sliding.value || *r.sliding.value >= *entry.sliding;
+  r.overturning = {std::nullopt, entry.overturning, std::nullopt};
+  if (r.Mo > 0.0L) r.overturning.value = r.Mr / r.Mo;
+  if (entry.overturning) {
+    r.overturning.ok = !r.overturning.value || *r.overturning.value >= *entry.overturning;
+  }
   if (entry.eccentricity) r.eccentricity.limit = *entry.eccentricity * b.wall.B;
   if (b.models.reactionLimits) {
     r.maxReaction.limit = b.models.reactionLimits->byCase[r.standardCase];
@@ -275,7 +294,7 @@ void CaseStem(CaseAnalysis& a, const CaseBasis& b) {
     back.force = r.earth->PH * ratio * ratio;
     back.moment = back.force * Hs / 3.0L;
   }
-    const Real fenceMoment = r.forces.fence * (Hs + b.loads.fenceHeight);
+  const Real fenceMoment = r.forces.fence * (Hs + b.loads.fenceHeight);
   Real M = back.moment + fenceMoment;
   Real Q = back.force + r.forces.fence;
   const Real inertiaMoment = c.kh * b.fixed.stemMoment;
@@ -310,13 +329,14 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
     const Resultant up = UpwardLoad(a.contact, w, root, w.B, root);
     const Real load = ColumnLoad(b, w.Hs, w.hwb, c.loaded ? b.loads.surcharge : Real(0.0L));
     Resultant down = LinearLoad(s.L1, load, load, 0.0L, s.L1);
+    if (c.loaded && b.fixed.heelStrips.force > 0.0L) down += b.fixed.heelStrips;
     if (r.earth) {
       // The soil above the stem's top and the thrust's vertical component at the heel end.
       const CaseWeight& heelSoil = b.fixed.heelSoil;
       down += Resultant{heelSoil.W, heelSoil.W * (heelSoil.x - root)};
       down += Resultant{r.earth->PV, r.earth->PV * s.L1};
     }
-        CaseMember& heel = r.heel.emplace();
+    CaseMember& heel = r.heel.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
                 c.entry->steelStress, bond, b.tables.bars, heel);
     heel.actions[0] = {"地盤反力", up.force, up.moment};
@@ -329,7 +349,7 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
     const Resultant up = UpwardLoad(a.contact, w, 0.0L, root, root);
     const Real load = ColumnLoad(b, s.L3, w.hwf, 0.0L);
     const Resultant down = LinearLoad(s.L2, load, load, s.L2, 0.0L);
-        CaseMember& toe = r.toe.emplace();
+    CaseMember& toe = r.toe.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
                 c.entry->steelStress, bond, b.tables.bars, toe);
     toe.actions[0] = {"地盤反力", up.force, up.moment};

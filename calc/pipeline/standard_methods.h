@@ -27,7 +27,8 @@ struct CaseFixedLoads {
   Real inertiaWeight, inertiaMoment;  ///< ΣWi, ΣWi·yi of the parts that shake
   Real stemWeight, stemMoment;        ///< the same for the stem, heights above the slab
   Real waterBack, waterFront, uplift, upliftArm;
-  CaseWeight heelSoil{};  ///< above the stem's top, held by a virtual back face; W 0 without
+  CaseWeight heelSoil{};   ///< above the stem's top, held by a virtual back face; W 0 without
+  Resultant heelStrips{};  ///< the strips on the heel, moment about its root
 };
 
 /// What every case of a wall shares, formed once for all of them (the cases' wall stage): the wall

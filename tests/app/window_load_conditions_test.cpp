@@ -59,6 +59,7 @@ class WindowLoadConditionsTest : public QObject {
   void dialogChecksAsTyped_data();
   void dialogChecksAsTyped();
   void dialogKeepsWhatItWasNotTold();
+  void dialogKeepsTheBackfill();
   void dialogLaidOutOnce();
   void verdictWindowListsEachCase();
   void caseChosenByClickOrKey();
@@ -192,6 +193,26 @@ void WindowLoadConditionsTest::dialogKeepsWhatItWasNotTold() {
 
 // Opened from the window, the dialog keeps the size it opened with whatever it comes to show:
 // the cases ticked, another standard, a file's path, one refusal or every one.
+// The backfill's earth object and keys, which the dialog does not show, stay through it while the
+// cases stay on, and are saved as they were read; unticking the cases drops them.
+void WindowLoadConditionsTest::dialogKeepsTheBackfill() {
+  WriteFile(Path("wall.json"), R"({"loads":{"surcharge":"10","wallFriction":"0"},)"
+                               R"("earth":{"method":"wedge","surface":[[0,0],[3,2.50]]}})");
+  QVERIFY(w_->form->OpenInputFile(Path("wall.json")));
+  AcceptNextModal(
+      [](QDialog& dialog) { dialog.findChild<QLineEdit*>("surcharge")->setText("20"); });
+  w_->Action("LoadConditionsAction")->trigger();
+  w_->Action("SaveInputAction")->trigger();
+  const korvanel::InputRecord saved = korvanel::LoadInputFile(Path("wall.json").toStdString());
+  QCOMPARE(saved.loads.at("surcharge"), "20");
+  QCOMPARE(saved.loads.at("wallFriction"), "0");
+  QCOMPARE(saved.loads.at("earth"), R"({"method":"wedge","surface":[[0,0],[3,2.50]]})");
+  AcceptNextModal([](QDialog& dialog) { dialog.findChild<QCheckBox*>("CasesEnabled")->click(); });
+  w_->Action("LoadConditionsAction")->trigger();
+  w_->Action("SaveInputAction")->trigger();
+  QVERIFY(korvanel::LoadInputFile(Path("wall.json").toStdString()).loads.empty());
+}
+
 void WindowLoadConditionsTest::dialogLaidOutOnce() {
   const std::pair<const char*, std::function<void(QDialog&)>> steps[] = {
       {"opened", [](QDialog&) {}},

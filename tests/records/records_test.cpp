@@ -237,6 +237,47 @@ TEST(InputFileTest, LoadConditionsRoundTrip) {
   EXPECT_EQ(numbers.loads, (LoadTexts{{"surcharge", "7.5"}, {"groundType", "3"}}));
 }
 
+// The backfill's earth object comes back as it was read, last, each number's literal text kept.
+TEST(InputFileTest, EarthObjectRoundTrip) {
+  TempFolder folder;
+  const std::string given =
+      R"({"hd":"3000","loads":{"seismic":true},"earth":{"method":"wedge",)"
+      R"("surface":[[0,0],[3.000,2],[6,2.50]],"strips":[{"x1":4,"x2":"inf","q":10.50}],)"
+      R"("cohesion":"crack","slopeRatio":null}})";
+  const InputRecord record = ParseInputFile(given, "w.json");
+  ASSERT_TRUE(record.loads.contains("earth"));
+  SaveInputFile(folder / "wall.json", record);
+  const std::string text = ReadBytes(folder / "wall.json");
+  EXPECT_NE(text.find("  \"earth\": {\n    \"method\": \"wedge\",\n    \"surface\": [\n      [\n"
+                      "        0,\n        0\n      ],\n      [\n        3.000,\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\"q\": 10.50\n      }\n    ]"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"slopeRatio\": null\n  }\n}\n"), std::string::npos) << text;
+  const InputRecord loaded = LoadInputFile(folder / "wall.json");
+  EXPECT_EQ(loaded.loads, record.loads);
+  const LoadConditions loads = ReadLoadTexts(loaded.loads);
+  EXPECT_EQ(loads.earthMethod, EarthMethod::Wedge);
+  ASSERT_TRUE(loads.surface);
+  ASSERT_EQ(loads.surface->points.size(), 3u);
+  EXPECT_EQ(loads.surface->points[2].dy, 2.5L);
+  ASSERT_EQ(loads.strips.size(), 1u);
+  EXPECT_FALSE(loads.strips[0].x2);
+  EXPECT_EQ(loads.strips[0].q, 10.5L);
+  EXPECT_EQ(loads.cohesion, EarthCohesion::Crack);
+  // Inside loads it is no load key; beside the loads key for the same condition it is refused.
+  const auto refusal = [](const char* text) {
+    const std::optional<InputFileError> e =
+        Raised<InputFileError>([text] { ParseInputFile(text, "w.json"); });
+    return e ? std::string(e->what()) : std::string();
+  };
+  EXPECT_EQ(refusal(R"({"loads":{"earth":{}}})"),
+            "入力ファイル \"w.json\" を開けません。不明なキー \"loads.earth\"。");
+  EXPECT_EQ(refusal(R"({"loads":{"wallFriction":"0"},"earth":{"wallFriction":5}})"),
+            "入力ファイル \"w.json\" を開けません。キー \"earth.wallFriction\" と "
+            "\"wallFriction\" は同じ条件です（一方だけを入力してください）。");
+}
+
 // The section inputs come back as they were written, in the sections object by member.
 TEST(InputFileTest, SectionsRoundTrip) {
   TempFolder folder;
