@@ -747,6 +747,13 @@ class DocumentWriter {
     if (member.section) {
       Body("　　配筋の応力度の検討（許容応力度は１．（８）、ｎ＝１５）");
       WriteSectionCheck(out_, *member.section);
+      // The two rules take different allowables and lever arms; say which one decides the bars.
+      if (member.section->As / 100.0L < member.As) {
+        Body("　　注：採用配筋のＡｓ＝" + F(member.section->As / 100.0L, 3) +
+             " cm2は計算書の方法の必要鉄筋量ａｓ＝" + F(member.As, 3) + " cm2を下回ります。");
+        Body("　　　配筋は応力度の照査（ｊ＝" + F(member.section->j, 5) + "・ｄ、σｓａ＝" +
+             F(member.section->sigmaSa, 1) + " N/mm2）で選んでいます。");
+      }
     }
   }
 
