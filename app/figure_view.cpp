@@ -53,11 +53,6 @@ void FigureView::Lay() {
   update();
 }
 
-qreal FigureView::ShownTextHeight() const {
-  if (figure_.Empty()) return 0.0;
-  return static_cast<qreal>(figure_.textHeight) * FigureScale(figure_, FigureArea());
-}
-
 void FigureView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Lay();

@@ -42,12 +42,6 @@ class FigureView : public QWidget {
   /// Shows the run's wall under `shown` instead of the section, or the section again when empty.
   void ShowCase(std::optional<ShownCase> shown);
 
-  /// The figure as painted at the view's current size.
-  const Figure& ShownFigure() const { return figure_; }
-
-  /// The text height of the figure on screen, in device pixels (0 without a figure).
-  qreal ShownTextHeight() const;
-
   /// The seven lengths as read, one text each ("Hd = 3000 mm"), in the order of the panel.
   QStringList LengthTexts() const;
 

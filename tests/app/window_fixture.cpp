@@ -1,4 +1,5 @@
-// Recorded dialogs, the window shown and typed into, files read and written, and the core's run.
+// Recorded dialogs, the window shown and typed into, files read and written, the core's run, and
+// a figure view's grab against the figure painted.
 #include "window_fixture.h"
 
 #include <QAction>
@@ -9,7 +10,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include <QUrl>
 
 #include "calc/base/errors.h"
+#include "print/figure_painter.h"
 #include "recording_host.h"
 
 namespace korvanel::test {
@@ -191,6 +195,32 @@ CoreRun RunCore(const std::map<std::string, std::string>& boxTexts) {
   run.lines = ToQt(host.lines);
   run.messages = ToQt(host.messages);
   return run;
+}
+
+ViewArea AreaOf(const FigureView& view) {
+  // The view keeps a margin of 8 pixels round its figure.
+  return {QRectF(view.rect()).adjusted(8.0, 8.0, -8.0, -8.0),
+          FigureView::kMinTextPoints * view.logicalDpiY() / 72.0};
+}
+
+qsizetype PixelsUnlike(FigureView& view, const Figure& figure) {
+  const QImage shown = view.grab().toImage();
+  QImage painted(shown.size(), shown.format());
+  painted.setDevicePixelRatio(shown.devicePixelRatio());
+  painted.fill(Qt::white);
+  {
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintFigure(painter, figure, AreaOf(view).area);
+  }
+  // Exact: both go through one raster engine with the same fonts and resolution.
+  qsizetype unlike = 0;
+  for (int y = 1; y + 1 < shown.height(); ++y) {
+    for (int x = 1; x + 1 < shown.width(); ++x) {
+      if (shown.pixel(x, y) != painted.pixel(x, y)) ++unlike;
+    }
+  }
+  return unlike;
 }
 
 }  // namespace korvanel::test

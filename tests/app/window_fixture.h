@@ -1,8 +1,9 @@
 // Shared pieces of the window tests: recorded dialogs, typing into boxes, whole files read and
-// written, and the core's own run.
+// written, the core's own run, and what a figure view shows.
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/figure_view.h"
 #include "app/form1.h"
 #include "app/masked_edit.h"
+#include "drawing/figure.h"
 
 class QAction;
 class QDialog;
@@ -120,5 +123,17 @@ struct CoreRun {
   std::optional<QString> error;
 };
 CoreRun RunCore(const std::map<std::string, std::string>& boxTexts);
+
+/// Where a figure view lays out its figure: the area inside its margin, and the least text
+/// height there, both in device pixels.
+struct ViewArea {
+  QRectF area;
+  qreal minText = 0.0;
+};
+ViewArea AreaOf(const FigureView& view);
+
+/// How many pixels inside the frame of `view` show otherwise than `figure` painted into its area
+/// on white, as the view paints its own: 0 when the view shows that very figure.
+qsizetype PixelsUnlike(FigureView& view, const Figure& figure);
 
 }  // namespace korvanel::test

@@ -23,11 +23,15 @@
 #include "drawing/build_figure.h"
 #include "io/input_file.h"
 #include "io/table_files.h"
+#include "print/figure_painter.h"
 #include "window_fixture.h"
 
 using korvanel::test::AcceptNextModal;
+using korvanel::test::AreaOf;
 using korvanel::test::FileBytes;
+using korvanel::test::PixelsUnlike;
 using korvanel::test::TablesFolder;
+using korvanel::test::ViewArea;
 using korvanel::test::Window;
 using korvanel::test::WriteFile;
 
@@ -313,29 +317,37 @@ void WindowLoadConditionsTest::verdictWindowListsEachCase() {
   QCOMPARE(headline->text(), "総合判定：ＮＧ　（計算書の判定：ＯＫ）");
 
   // A case chosen in the table is drawn under its loads, and the section comes back without.
-  const auto* view = window->findChild<korvanel::FigureView*>();
-  const auto texts = [view] {
-    QStringList all;
-    for (const korvanel::Label& label : view->ShownFigure().labels) {
-      all << QString::fromStdString(label.text);
-    }
-    return all.join('|');
+  auto* view = window->findChild<korvanel::FigureView*>();
+  const auto section = [view](const korvanel::CalcResult& run) {
+    const ViewArea at = AreaOf(*view);
+    return korvanel::BuildFigureFor(run, korvanel::PaintedFigureOptions(), at.area.width(),
+                                    at.area.height(), at.minText);
   };
-  QVERIFY(!texts().contains("khW"));
+  const auto earthquake = [&, view](const korvanel::CalcResult& run,
+                                    const korvanel::CaseResults& cases) {
+    const ViewArea at = AreaOf(*view);
+    return korvanel::BuildCaseFigureFor(run, {*standard.standard, loads, cases, 4},
+                                        korvanel::PaintedFigureOptions(), at.area.width(),
+                                        at.area.height(), at.minText);
+  };
+  const korvanel::CalcResult run = korvanel::Compute({}, tables);
+  QCOMPARE(PixelsUnlike(*view, section(run)), 0);
   auto* chosen = window->findChild<QTableWidget*>("CaseTable");
   chosen->selectRow(4);  // 大地震時
-  QVERIFY2(texts().contains("khW") && texts().contains("q=10.00"), qPrintable(texts()));
-  const korvanel::CalcResult run = korvanel::Compute({}, tables);
-  const korvanel::Figure expected =
-      korvanel::BuildCaseFigure(run, {*standard.standard, loads, results, 4});
-  QVERIFY(!expected.labels.empty());
-  QCOMPARE(view->ShownFigure().labels.size(), expected.labels.size());
+  const korvanel::Figure expected = earthquake(run, results);
+  const QString texts = LabelTexts(expected).join('|');
+  QVERIFY2(texts.contains("khW") && texts.contains("q=10.00"), qPrintable(texts));
+  QCOMPARE(PixelsUnlike(*view, expected), 0);
   // An edit keeps the choice and draws the case of the new wall.
   w_->Type("me_hd", "3200");
   QCOMPARE(chosen->currentRow(), 4);
-  QVERIFY(texts().contains("khW"));
+  const korvanel::CalcResult higher = korvanel::Compute(w_->form->CurrentBoxTexts(), tables);
+  QCOMPARE(
+      PixelsUnlike(*view, earthquake(higher, korvanel::ComputeCases(higher.state, tables,
+                                                                    *standard.standard, loads))),
+      0);
   chosen->clearSelection();
-  QVERIFY(!texts().contains("khW"));
+  QCOMPARE(PixelsUnlike(*view, section(higher)), 0);
   w_->Type("me_hd", "3000");  // the file's wall again, nothing left unsaved
 
   // Out of range for this wall, the conditions say why instead, and nothing is judged whole.
@@ -361,7 +373,7 @@ void WindowLoadConditionsTest::caseChosenByClickOrKey() {
   auto* window = w_->form->findChild<korvanel::VerdictWindow*>();
   QVERIFY(QTest::qWaitForWindowExposed(window));
   auto* table = window->findChild<QTableWidget*>("CaseTable");
-  const auto* view = window->findChild<korvanel::FigureView*>();
+  auto* view = window->findChild<korvanel::FigureView*>();
 
   const korvanel::DesignTables tables = korvanel::LoadDesignTables(TablesFolder());
   const korvanel::StandardFile standard = korvanel::LoadStandard("residential", {TablesFolder()});
@@ -394,11 +406,16 @@ void WindowLoadConditionsTest::caseChosenByClickOrKey() {
     }
     const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
     QCOMPARE(ranges.isEmpty() ? -1 : ranges.front().topRow(), step.chosen);
+    const ViewArea at = AreaOf(*view);
     const korvanel::Figure expected =
-        step.chosen < 0 ? korvanel::BuildFigure(run)
-                        : korvanel::BuildCaseFigure(run, {*standard.standard, loads, results,
-                                                          static_cast<std::size_t>(step.chosen)});
-    QVERIFY2(LabelTexts(view->ShownFigure()) == LabelTexts(expected), step.what);
+        step.chosen < 0
+            ? korvanel::BuildFigureFor(run, korvanel::PaintedFigureOptions(), at.area.width(),
+                                       at.area.height(), at.minText)
+            : korvanel::BuildCaseFigureFor(
+                  run, {*standard.standard, loads, results, static_cast<std::size_t>(step.chosen)},
+                  korvanel::PaintedFigureOptions(), at.area.width(), at.area.height(), at.minText);
+    QVERIFY(!expected.Empty());
+    QVERIFY2(PixelsUnlike(*view, expected) == 0, step.what);
   }
 }
 

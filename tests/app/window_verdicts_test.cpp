@@ -11,6 +11,10 @@
 
 #include "app/figure_view.h"
 #include "app/verdict_window.h"
+#include "calc/run/calculate.h"
+#include "drawing/build_figure.h"
+#include "io/table_files.h"
+#include "print/figure_painter.h"
 #include "window_fixture.h"
 
 using korvanel::test::RunCore;
@@ -290,16 +294,23 @@ void WindowVerdictsTest::figureTextsReadable() {
   OpenCompanion();
   for (const auto& [box, keys] : entries) w_->Type(box, keys);
   auto* view = Companion()->findChild<korvanel::FigureView*>();
-  const qreal least = korvanel::FigureView::kMinTextPoints * view->logicalDpiY() / 72.0;
+  const korvanel::CalcResult run = korvanel::Compute(
+      w_->form->CurrentBoxTexts(), korvanel::LoadDesignTables(korvanel::test::TablesFolder()));
   // The window as it opens, and as small as it goes.
   for (const QSize size : {Companion()->size(), QSize(1, 1)}) {
     Companion()->resize(size);
     QApplication::processEvents();
-    const korvanel::Figure& figure = view->ShownFigure();
+    const korvanel::test::ViewArea at = korvanel::test::AreaOf(*view);
+    const korvanel::Figure figure = korvanel::BuildFigureFor(
+        run, korvanel::PaintedFigureOptions(), at.area.width(), at.area.height(), at.minText);
     QVERIFY(!figure.Empty());
-    QVERIFY2(view->ShownTextHeight() >= least * 0.999,
-             qPrintable(QString::number(view->ShownTextHeight()) + " at " +
-                        QString::number(view->width()) + "x" + QString::number(view->height())));
+    // What is checked below is the figure the view shows.
+    QCOMPARE(korvanel::test::PixelsUnlike(*view, figure), 0);
+    const qreal textHeight =
+        static_cast<qreal>(figure.textHeight) * korvanel::FigureScale(figure, at.area);
+    QVERIFY2(textHeight >= at.minText * 0.999,
+             qPrintable(QString::number(textHeight) + " at " + QString::number(view->width()) +
+                        "x" + QString::number(view->height())));
     for (std::size_t i = 0; i < figure.labels.size(); ++i) {
       for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
         QVERIFY(!figure.labels[i].box.Overlaps(figure.labels[j].box));
