@@ -655,6 +655,8 @@ class DesignPainter : PagePainter {
     }
     const QFontMetricsF metrics(font_, &device_);
     ascent_ = metrics.ascent();
+    indent_ = metrics.horizontalAdvance(
+        QString(static_cast<qsizetype>(kContinuationIndent / 2), QChar(0x3000)));
     pitch_ = Mm(kBodyBottom - kBodyTop) / static_cast<qreal>(kPageRows);
     // A ruled table's rows stand as far apart as its vertical rule is tall, so that it joins.
     solid_ = metrics.tightBoundingRect(QStringLiteral("│")).height();
@@ -742,7 +744,9 @@ class DesignPainter : PagePainter {
           break;
       }
       p_->setPen(Qt::black);
-      p_->drawText(QPointF(Mm(kLeft), top + ascent_), Text(row.text));
+      // A wide line goes on indented, so that its continuation reads as part of it.
+      p_->drawText(QPointF(Mm(kLeft) + (row.continued ? indent_ : 0.0), top + ascent_),
+                   Text(row.text));
       const bool joined = Ruled(row.text) && i + 1 < rows.size() && Ruled(rows[i + 1].text);
       top += joined ? solid_ : pitch_;
     }
@@ -752,7 +756,7 @@ class DesignPainter : PagePainter {
   const DesignDocument design_;
   Figure figure_;
   QFont font_;
-  qreal ascent_ = 0.0, pitch_ = 1.0, solid_ = 1.0;
+  qreal ascent_ = 0.0, indent_ = 0.0, pitch_ = 1.0, solid_ = 1.0;
 };
 }  // namespace
 

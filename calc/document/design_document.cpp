@@ -88,6 +88,14 @@ class DocumentWriter {
   void Table(const std::vector<std::string>& rows) {
     for (const std::string& row : rows) Body(row);
   }
+  // The lines from `first` on stay on one page with the line after the last of them.
+  void KeepFrom(std::size_t first) {
+    for (std::size_t i = first; i < lines_.size(); ++i) lines_[i].keep = true;
+  }
+  // The lines from `first` to the last written stay on one page.
+  void KeepTogether(std::size_t first) {
+    for (std::size_t i = first; i + 1 < lines_.size(); ++i) lines_[i].keep = true;
+  }
 
   const StandardCase& EntryOf(const CaseResult& r) const {
     return in_.standard.cases[r.standardCase];
@@ -326,6 +334,9 @@ class DocumentWriter {
                                            : l.foundationGround == "sand" ? "砂地盤"
                                            : l.foundationGround == "clay" ? "粘性土地盤"
                                                                           : l.foundationGround);
+      if (l.foundationGround == LoadConditions{}.foundationGround) {
+        Body("　　（地盤の指定がないため上限値の最も小さい粘性土地盤としています）");
+      }
     }
     Blank();
     Heading("（４）材料");
@@ -345,26 +356,21 @@ class DocumentWriter {
     }
     Blank();
     Heading("（５）荷重条件");
-    bool any = false;
     if (l.surcharge > 0.0L) {
       Item("表面載荷重　ｑ", F(l.surcharge, 3) + " kN/m2");
       if (l.surchargeDeduction > 0.0L) {
         Item("うちＫａに含まれる分　ｑ０", F(l.surchargeDeduction, 3) + " kN/m2");
       }
-      any = true;
     }
     if (l.fenceLoad > 0.0L) {
       Item("フェンス荷重　Ｐｆ",
            F(l.fenceLoad, 3) + " kN/m（天端上 ｈｆ＝" + F(l.fenceHeight, 3) + " m、常時のみ）");
-      any = true;
     }
     if (l.waterBack) {
       Item("背面水位　ｈｗｂ", F(*l.waterBack, 3) + " m（底版下面から）");
-      any = true;
     }
     if (l.waterFront) {
       Item("前面水位　ｈｗｆ", F(*l.waterFront, 3) + " m（底版下面から）");
-      any = true;
     }
     if (l.earthMethod != EarthMethod::Ka) {
       Item("土圧の算定", l.earthMethod == EarthMethod::Coulomb ? "クーロン式" : "試行くさび法");
@@ -393,12 +399,20 @@ class DocumentWriter {
       if (l.cohesion == EarthCohesion::Crack) {
         Item("背面土の粘着力", "すべり面に考慮（引張亀裂の深さまでは考慮しない）");
       }
-      any = true;
     } else {
-      Item("土圧の算定", "入力値Ｋａ（地震時は物部・岡部式）、背面は水平");
+      Item("土圧の算定", "常時は入力値Ｋａ、背面は水平");
+      if (l.seismic) {
+        Item("", "地震時はＫ＝max（Ｋａ，ＫＥＡ）、ＫＥＡは物部・岡部式（δ＝0°）");
+      }
+    }
+    if (l.seismic && (l.waterBack || l.waterFront)) {
+      Item("", "水位以下の土は見掛けの震度 kh'＝kh・γｓａｔ／γ' による");
     }
     Item("地震時の検討", l.seismic ? "あり" : "なし");
-    if (!any) Item("表面載荷重・柵・地下水", "なし");
+    if (l.seismic) Item("", "前面土の慣性力は考慮しない");
+    if (l.surcharge == 0.0L) Item("表面載荷重", "なし");
+    if (l.fenceLoad == 0.0L) Item("フェンス荷重", "なし");
+    if (!l.waterBack && !l.waterFront) Item("地下水", "なし");
     Blank();
     Heading("（６）荷重ケースと設計水平震度");
     for (const StandardCase& entry : st.cases) {
@@ -429,15 +443,16 @@ class DocumentWriter {
         }
       }
       Body("　" + PadColumns(entry.name, 20) + "kh＝" + F(r->kh, 3) + basis +
-           (SurchargeActs(entry, l) || l.surcharge == 0.0L ? "" : "　表面載荷重は考慮しない"));
+           (l.surcharge == 0.0L       ? ""
+            : SurchargeActs(entry, l) ? "　表面載荷重を考慮"
+                                      : "　表面載荷重は考慮しない（規準による）"));
     }
     Blank();
     Heading("（７）安全率と制限値");
     SafetyTable();
     if (st.bearing.method == BearingMethod::Kokuji1113 && !st.bearing.reactionLimits.empty()) {
-      Body("　支持力は告示第1113号の式によります（道路橋示方書Ⅳの支持力係数の図が規準ファイルに");
-      Body(
-          "　ないため。図を入れると同示方書の式によります）。最大地盤反力度は上限値と照査します。");
+      Body("　支持力は告示第1113号の式を準用します（規準の方法とは異なります。道路橋示方書Ⅳの");
+      Body("　支持力係数の図は規準ファイルにありません）。最大地盤反力度は上限値と照査します。");
     }
     Blank();
     Heading("（８）許容応力度（N/mm2）");
@@ -490,36 +505,38 @@ class DocumentWriter {
   // bar perimeter, and the section check's.
   void AllowablesTable() {
     const Standard& st = in_.standard;
-    std::vector<std::string> heads{"鉄筋量σｓａ", "付着ｆｂ"};
+    std::vector<std::vector<std::string>> simple;
+    for (const StandardCase& entry : st.cases) {
+      simple.push_back({entry.name, F(entry.steelStress * 10.0L, 1),
+                        F(AllowableBondStress(kConcreteStrength) * entry.bondFactor * 10.0L, 2)});
+    }
+    Body("　簡易法（必要鉄筋量ａｓ＝Ｍ／（σｓａ・ｊ）、必要周長Φ＝Ｑ／（ｆｂ・ｊ））");
+    Table(GridLines("ケース", {"σｓａ", "ｆｂ"}, simple, 12));
     const ConcreteGrade* concrete = nullptr;
     const SteelGrade* steel = nullptr;
     if (st.sections && results_.concrete) {
       concrete = ConcreteGradeOf(*st.sections, *results_.concrete);
       steel = SteelGradeOf(*st.sections, results_.steel);
     }
-    if (concrete && steel) {
-      heads.insert(heads.end(), {"σｃａ", "応力σｓａ", "τａ", "τ０ａ"});
-    }
+    if (!concrete || !steel) return;
     std::vector<std::vector<std::string>> rows;
     for (const StandardCase& entry : st.cases) {
       std::vector<std::string> row{entry.name};
-      row.push_back(F(entry.steelStress * 10.0L, 1));
-      row.push_back(F(AllowableBondStress(kConcreteStrength) * entry.bondFactor * 10.0L, 2));
-      if (concrete && steel && entry.sectionLevel < concrete->levels.size() &&
+      if (entry.sectionLevel < concrete->levels.size() &&
           entry.sectionLevel < steel->levels.size()) {
         const ConcreteAllowables& c = concrete->levels[entry.sectionLevel];
         row.push_back(F(c.sigmaCa, 2));
         row.push_back(F(steel->levels[entry.sectionLevel].sigmaSa, 1));
         row.push_back(F(c.tauA, 3));
         row.push_back(F(c.bondA, 2));
+        row.push_back(F(c.bondTopA, 2));
       }
       rows.push_back(std::move(row));
     }
-    Table(GridLines("ケース", heads, rows, 12));
-    Body(
-        "　鉄筋量σｓａと付着ｆｂは必要鉄筋量ａｓ＝Ｍ／（σｓａ・ｊ）と必要周長Φ＝Ｑ／（ｆｂ・ｊ）に"
-        "、");
-    Body("　ほかは配筋の応力度の照査に用います。");
+    Body("　配筋の応力度の照査（Ｆｃ＝" + F(*results_.concrete, 1) + " N/mm2、" + results_.steel +
+         "）");
+    Table(GridLines("ケース", {"σｃａ", "σｓａ", "τａ", "τ０ａ", "τ０ａ上端筋"}, rows, 12));
+    Body("　τ０ａ上端筋は底版の上面の鉄筋（踵版の負の曲げ）に用います。");
   }
 
   // A ruled grid: a caption column, then columns of `width` half-width columns.
@@ -578,6 +595,7 @@ class DocumentWriter {
       Blank();
       return;
     }
+    const std::size_t head0 = lines_.size() - 1;
     std::string head = "　設計水平震度　kh＝" + F(r.kh, 3) + "　土圧係数　Ｋ＝" + F(r.K, 5);
     if (r.KEA) head += "（ＫＥＡ＝" + F(*r.KEA, 5) + "）";
     if (r.KSubmerged) head += "　水位以下　Ｋ'＝" + F(*r.KSubmerged, 5);
@@ -585,6 +603,7 @@ class DocumentWriter {
     Body("　土圧に算入する載荷重　ｑｅ＝" + F(r.qe, 3) + " kN/m2");
     if (r.earth) WriteCaseEarth(out_, caseInput_, *r.earth);
     Heading("　作用力（つま先を原点とし、ｘは水平距離、ｙは底版下面からの高さ）");
+    KeepFrom(head0);
     const ForcesTable forces = CaseForcesTable(results_, r, s_, in_.loads);
     Table(ForcesTableLines(forces));
     if (r.forces.uplift > 0.0L) {
@@ -601,19 +620,27 @@ class DocumentWriter {
     const bool stability = entry.sliding || entry.overturning || entry.eccentricity ||
                            entry.bearingFactor || r.maxReaction.limit;
     if (stability) {
+      std::size_t group = lines_.size();
       Heading("　滑動");
       Body("　　Ｆ＝μ・ΣＶ／ΣＨ＝" + F(s_.mu, 3) + "×" + F(r.sumV, 3) + "÷" + F(r.sumH, 3));
       WriteCheck("　　Ｆ", r.sliding, Sense::AtLeast);
+      KeepTogether(group);
+      group = lines_.size();
       Heading("　転倒");
       Body("　　Ｆ＝Ｍｒ／Ｍｏ＝" + F(r.Mr, 3) + "÷" + F(r.Mo, 3));
       WriteCheck("　　Ｆ", r.overturning, Sense::AtLeast);
+      KeepTogether(group);
+      group = lines_.size();
       Heading("　偏心");
       if (r.e) {
         Body("　　ｅ＝Ｂ／２－（Ｍｒ－Ｍｏ）／ΣＶ＝" + F(s_.B, 3) + "÷２－（" + F(r.Mr, 3) + "－" +
-             F(r.Mo, 3) + "）÷" + F(r.sumV, 3) + "＝" + F(*r.e, 3) + " m");
+             F(r.Mo, 3) + "）÷" + F(r.sumV, 3) + "＝" + F(*r.e, 3) + " m（正はつま先側）");
       }
       WriteCheck("　　｜ｅ｜", r.eccentricity, Sense::AtMost);
+      KeepTogether(group);
+      group = lines_.size();
       WriteCaseBearing(out_, caseInput_, r);
+      KeepTogether(group);
     } else {
       // A case of the members alone: its contact pressure is what the slabs take.
       Body("　このケースでは滑動・転倒・偏心・支持力を照査しません（部材のみ照査）。");
@@ -723,6 +750,7 @@ class DocumentWriter {
     if (member.section) decided += "（最大応力度比 " + F(member.section->ratio, 3) + "）";
     Body(decided);
     // The actions that make up Q and M at the root, so that a reviewer can add them up.
+    std::size_t group = lines_.size();
     Body("　　付け根の断面力（" + std::string(m == 0 ? "壁版下端" : "壁版との接合部") + "）");
     for (std::size_t i = 0; i < member.actionCount; ++i) {
       const MemberAction& action = member.actions[i];
@@ -733,20 +761,31 @@ class DocumentWriter {
     }
     Body("　　　" + PadColumns("計", 26) + "Ｑ＝" + PadLeftColumns(F(member.shear, 3), 10) +
          " kN　Ｍ＝" + PadLeftColumns(F(member.moment, 3), 10) + " kN･m");
-    Body("　　ｄ＝" + F(member.d, 3) + " cm　ｊ＝７／８・ｄ＝" + F(member.j, 3) + " cm");
-    Body("　　鉄筋量の検討（計算書の方法：必要鉄筋量から最大ピッチ＞10cm）");
+    KeepTogether(group);
+    group = lines_.size();
+    Body("　　鉄筋量の検討（簡易法：必要鉄筋量と、表の鉄筋の最大ピッチ＞10cm）");
+    Body("　　　ｄ＝" + F(member.d, 3) + " cm　ｊ＝７／８・ｄ＝" + F(member.j, 3) + " cm");
     Body("　　　ａｓ＝｜Ｍ｜／（σｓａ・ｊ）＝" + F(Abs(member.moment), 3) + "×100÷（" +
          F(entry.steelStress, 2) + "×" + F(member.j, 3) + "）＝" + F(member.As, 3) +
          " cm2（σｓａ＝" + F(entry.steelStress, 2) + " kN/cm2）");
     if (m > 0) {
       const Real fb = AllowableBondStress(kConcreteStrength) * entry.bondFactor;
       Body("　　　Φ＝｜Ｑ｜／（ｆｂ・ｊ）＝" + F(member.psi, 3) + " cm（ｆｂ＝" + F(fb, 3) +
-           " kN/cm2＝Ｆｃ／100、Ｆｃ＝18）");
+           " kN/cm2、１．（８）の付着ｆｂ）");
     }
-    Body(std::string("　　　最大ピッチ") + (member.ok ? "＞10cm　故にＯＫ" : "≦10cm　故にＮＧ"));
+    const korvanel::Verdict largest = LargestPitchVerdict(
+        member.pitches.size(), [&](std::size_t i) { return member.pitches[i].cm; });
+    Body("　　　最大ピッチ＝" + F(largest.value, 0) + "cm" + (member.ok ? "＞" : "≦") + "10cm" +
+         Verdict(member.ok));
+    KeepTogether(group);
     if (member.section) {
+      group = lines_.size();
       Body("　　配筋の応力度の検討（許容応力度は１．（８）、ｎ＝１５）");
       WriteSectionCheck(out_, *member.section);
+      if (in_.standard.sections && in_.standard.sections->shear == ShearRule::LeverArm) {
+        Body("　　　（τとτ０のｊは７／８・ｄ）");
+      }
+      KeepTogether(group);
       // The two rules take different allowables and lever arms; say which one decides the bars.
       if (member.section->As / 100.0L < member.As) {
         Body("　　注：採用配筋のＡｓ＝" + F(member.section->As / 100.0L, 3) +

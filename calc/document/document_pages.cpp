@@ -78,9 +78,11 @@ std::vector<DocumentRow> RowsOfLine(const DocumentLine& line) {
     rows.push_back({"", RowStyle::Figure, false});
     return rows;
   }
-  const std::vector<std::string> pieces = line.style == RowStyle::Body && !IsRuled(line.text)
-                                              ? WrapColumns(line.text, kRowColumns)
-                                              : std::vector<std::string>{line.text};
+  const bool wraps =
+      (line.style == RowStyle::Body || line.style == RowStyle::Heading) && !IsRuled(line.text);
+  const std::vector<std::string> pieces =
+      wraps ? WrapColumns(line.text, kRowColumns, kRowColumns - kContinuationIndent)
+            : std::vector<std::string>{line.text};
   for (std::size_t i = 0; i < pieces.size(); ++i) rows.push_back({pieces[i], line.style, i > 0});
   return rows;
 }
@@ -153,13 +155,15 @@ std::vector<std::string> CutColumns(std::string_view text, std::size_t columns) 
   return pieces;
 }
 
-std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns) {
+std::vector<std::string> WrapColumns(std::string_view text, std::size_t first,
+                                     std::size_t continued) {
   std::vector<std::string> chars;
   ForEachChar(text, [&](std::string_view ch) { chars.emplace_back(ch); });
   std::vector<std::string> pieces;
-  std::size_t first = 0;
-  while (first < chars.size()) {
-    std::size_t end = first, used = 0;
+  std::size_t begin = 0;
+  while (begin < chars.size()) {
+    const std::size_t columns = pieces.empty() ? first : continued;
+    std::size_t end = begin, used = 0;
     while (end < chars.size() && used + CharColumns(chars[end]) <= columns) {
       used += CharColumns(chars[end]);
       ++end;
@@ -168,19 +172,19 @@ std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns)
       // Back to the last space or mark after which a row may end, within the row's last quarter,
       // so that no number or unit is cut.
       std::size_t back = end, width = used;
-      while (back > first && width > columns * 3 / 4) {
+      while (back > begin && width > columns * 3 / 4) {
         const std::string& last = chars[back - 1];
         if (last == "\u3000" || last == "、" || last == "。" || last == "）" || last == "＝") break;
         width -= CharColumns(last);
         --back;
       }
-      if (back > first && width > columns * 3 / 4) end = back;
+      if (back > begin && width > columns * 3 / 4) end = back;
     }
-    if (end == first) end = first + 1;
+    if (end == begin) end = begin + 1;
     std::string piece;
-    for (std::size_t i = first; i < end; ++i) piece += chars[i];
+    for (std::size_t i = begin; i < end; ++i) piece += chars[i];
     pieces.push_back(std::move(piece));
-    first = end;
+    begin = end;
   }
   if (pieces.empty()) pieces.emplace_back();
   return pieces;
@@ -208,7 +212,7 @@ std::vector<DocumentPage> Paginate(const std::vector<DocumentLine>& lines) {
     for (const DocumentRow& row : block.rows) block.height += HeightOf(row);
     block.blank = line.style == RowStyle::Body && IsBlank(line.text);
     block.chapter = line.style == RowStyle::Chapter;
-    block.keep = line.style == RowStyle::Chapter || line.style == RowStyle::Heading ||
+    block.keep = line.keep || line.style == RowStyle::Chapter || line.style == RowStyle::Heading ||
                  line.style == RowStyle::Title;
     blocks.push_back(std::move(block));
   }

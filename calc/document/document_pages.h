@@ -9,9 +9,11 @@
 
 namespace korvanel {
 
-/// The rows of a page's body and the half-width columns of a row.
+/// The rows of a page's body and the half-width columns of a row; the rows a wide line goes on in
+/// stand indented by kContinuationIndent columns.
 inline constexpr std::size_t kPageRows = 60;
 inline constexpr std::size_t kRowColumns = 104;
+inline constexpr std::size_t kContinuationIndent = 4;
 /// The rows the figure of the wall takes on the first page.
 inline constexpr std::size_t kFigureRows = 26;
 
@@ -28,6 +30,7 @@ enum class RowStyle {
 struct DocumentLine {
   std::string text;
   RowStyle style = RowStyle::Body;
+  bool keep = false;  ///< stays on the page of the line after it (a check from formula to verdict)
 };
 
 /// One page: its rows (a wide line already cut into rows; `continued` marks each row after the
@@ -53,9 +56,10 @@ std::string CentreColumns(std::string_view text, std::size_t columns);
 /// `text` cut into pieces of at most `columns`, never inside a character.
 std::vector<std::string> CutColumns(std::string_view text, std::size_t columns);
 
-/// `text` in rows of at most `columns`, each ending after a space, 、, 。, ） or ＝ where one
-/// stands in the row's last quarter.
-std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns);
+/// `text` in rows of at most `columns` (the rows after the first `continued` columns), each
+/// ending after a space, 、, 。, ） or ＝ where one stands in the row's last quarter.
+std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns,
+                                     std::size_t continued);
 
 /// The rows a line takes on a page.
 std::size_t RowsOf(const DocumentLine& line);

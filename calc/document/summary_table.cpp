@@ -49,6 +49,7 @@ SummaryCell ReportCell(const Evaluation& e, CheckKind kind) {
   const char* sign = field.sense == Sense::AtLeast ? "＞" : "≦";
   cell.limit = sign + FixedText(verdict.limit, display.limitDecimals);
   const char* outcome = *verdict.ok ? sign : field.sense == Sense::AtLeast ? "≦" : "＞";
+  if (verdict.valueless) cell.value = kNoValueText;
   if (!verdict.valueless) {
     cell.value = FixedText(verdict.value, display.valueDecimals);
     cell.comparison = cell.value + outcome + FixedText(verdict.limit, display.limitDecimals);
@@ -94,6 +95,13 @@ SummaryCell CaseCheckCell(const CaseResult& c, const CaseCheck& check, Sense sen
 SummaryCell MemberCell(const CaseResult& c, const std::optional<CaseMember>& member, bool lacking) {
   if (lacking) return StateCell(kLackingText, std::nullopt);
   if (!member) {
+    if (!c.pressure && c.ok == std::optional<bool>(false)) {
+      // No contact pressure for the slab to stand on: the case fails before the member.
+      SummaryCell cell = StateCell(kNgText, false);
+      cell.value = kNoValueText;
+      cell.note = c.message.value_or("");
+      return cell;
+    }
     if (c.computed) return StateCell(kNotReachedText, std::nullopt);
     return StateCell(kNgText, false);
   }
@@ -169,11 +177,13 @@ SummaryTable MakeSummaryTable(const Evaluation& e, const Standard& standard) {
   const CaseResults& cases = e.cases.value();
   SummaryTable table;
   table.columns.push_back(kSimplifiedReportCaption);
+  table.names.push_back(kSimplifiedReportCaption);
   table.placements.push_back("");
   for (std::size_t i = 0; i < cases.cases.size(); ++i) {
     const CaseResult& c = cases.cases[i];
     const bool twinned = i + 1 < cases.cases.size() && cases.cases[i + 1].unloaded;
     table.columns.push_back(standard.cases[c.standardCase].name);
+    table.names.push_back(CaseName(standard, c));
     table.placements.push_back(c.unloaded ? "載荷なし" : twinned ? "載荷" : "");
   }
   const CalcState& s = e.run.state;
@@ -194,7 +204,15 @@ SummaryTable MakeSummaryTable(const Evaluation& e, const Standard& standard) {
           row.cells.push_back(CaseCheckCell(c, c.overturning, Sense::AtLeast));
           break;
         case CheckKind::Eccentricity:
-          row.cells.push_back(CaseCheckCell(c, c.eccentricity, Sense::AtMost));
+          if (!c.pressure && c.ok == std::optional<bool>(false) && !c.eccentricity.limit) {
+            // A case that checks no eccentricity fails where its resultant leaves the base.
+            SummaryCell cell = StateCell(kNgText, false);
+            cell.value = kNoValueText;
+            cell.note = c.message.value_or("");
+            row.cells.push_back(std::move(cell));
+          } else {
+            row.cells.push_back(CaseCheckCell(c, c.eccentricity, Sense::AtMost));
+          }
           break;
         case CheckKind::Bearing:
           row.cells.push_back(CaseCheckCell(c, c.bearing, Sense::AtMost));
@@ -296,10 +314,7 @@ std::string DecidingText(const SummaryTable& table) {
   if (!table.deciding) return "";
   const SummaryTableRow& row = table.rows[table.deciding->row];
   const SummaryCell& cell = row.cells[table.deciding->column];
-  std::string column = table.columns[table.deciding->column];
-  if (!table.placements[table.deciding->column].empty()) {
-    column += "（" + table.placements[table.deciding->column] + "）";
-  }
+  const std::string& column = table.names[table.deciding->column];
   std::string text =
       table.overall == std::optional<bool>(false) ? "　決定：" : "　最も余裕の小さい照査：";
   text += column + "の" + row.caption;

@@ -48,6 +48,7 @@ struct DecidingCell {
 struct SummaryTable {
   std::vector<std::string> columns;     ///< 簡易計算書, then each case by its name
   std::vector<std::string> placements;  ///< under each column's name: 載荷, 載荷なし or empty
+  std::vector<std::string> names;       ///< each column's whole name, as the text names it
   std::vector<SummaryTableRow> rows;
   std::optional<bool> overall;  ///< the evaluation's one verdict
   /// NG: the failing cell farthest from its allowable (one without a value first); OK: the cell

@@ -308,7 +308,7 @@ void CaseStem(CaseAnalysis& a, const CaseBasis& b) {
   Q = Q - frontWater;
   CaseMember& stem = r.stem.emplace();
   MemberSteel(kStemMember, M, Q, b.state.t2, c.entry->steelStress, 0.0L, b.tables.bars, stem);
-  stem.actions = {{{"土圧・背面水圧", back.force, back.moment},
+  stem.actions = {{{w.hwb > 0.0L ? "土圧・背面水圧" : "土圧", back.force, back.moment},
                    {"フェンス荷重", r.forces.fence, fenceMoment},
                    {"慣性力", inertia, inertiaMoment},
                    {"前面水圧", -frontWater, -frontMoment}}};
@@ -339,8 +339,11 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
     CaseMember& heel = r.heel.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
                 c.entry->steelStress, bond, b.tables.bars, heel);
-    heel.actions[0] = {"地盤反力", up.force, up.moment};
-    heel.actions[1] = {"土・底版・載荷重の重量", -down.force, -down.moment};
+    const bool uplift = w.water;
+    const bool surcharged = c.loaded && r.forces.surcharge > 0.0L;
+    heel.actions[0] = {uplift ? "地盤反力・揚圧力" : "地盤反力", up.force, up.moment};
+    heel.actions[1] = {surcharged ? "土・底版・載荷重の重量" : "土・底版の重量", -down.force,
+                       -down.moment};
     heel.actionCount = 2;
     r.computed = !Stopped(b, r.heel->ok);
   }
@@ -352,7 +355,7 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
     CaseMember& toe = r.toe.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,
                 c.entry->steelStress, bond, b.tables.bars, toe);
-    toe.actions[0] = {"地盤反力", up.force, up.moment};
+    toe.actions[0] = {w.water ? "地盤反力・揚圧力" : "地盤反力", up.force, up.moment};
     toe.actions[1] = {"土・底版の重量", -down.force, -down.moment};
     toe.actionCount = 2;
   }

@@ -32,7 +32,7 @@ TEST(SummaryTableTest, ColumnsCellsAndOverall) {
     std::vector<std::vector<std::string>> states;
     std::optional<bool> overall;
   };
-  const std::string ok = kOkText, ng = kNgText, none = kNotMadeText, open = kNotReachedText;
+  const std::string ok = kOkText, ng = kNgText, none = kNotMadeText;
   const std::vector<Wall> walls = {
       {"start-up wall",
        {},
@@ -45,17 +45,18 @@ TEST(SummaryTableTest, ColumnsCellsAndOverall) {
         {ok, ok, ok, ok, ok, ok, ok},
         {ok, ok, ok, ok, ok, ok, ok}},
        false},
-      // No contact pressure in any case: eccentricity and bearing NG where the case has a
-      // limit, the slabs not computed; no heel, so no twins and no row of the heel.
+      // No contact pressure in any case: eccentricity NG in every case (中地震時 checks none, but
+      // its resultant leaves the base), bearing NG where the case has a limit, the slabs not
+      // computed; no heel, so no twins and no row of the heel.
       {"toe only",
        {{"me_l1", "0"}},
        {{ng, ng, none, ng},
         {ng, ng, none, ng},
-        {ng, ng, none, ng},
+        {ng, ng, ng, ng},
         {ok, ng, none, ng},
         {ok, none, none, none},
         {ok, ng, ok, ok},
-        {ok, open, open, open}},
+        {ok, ng, ng, ng}},
        false},
   };
   const Standard standard = ShippedStandard("residential");
@@ -116,7 +117,7 @@ TEST(SummaryTableTest, TheDecidingCell) {
     }
   }
   EXPECT_EQ(DecidingText(table),
-            "　決定：大地震時（載荷なし）の滑動　0.592＜1.000　ＮＧ（ＮＧ6件）");
+            "　決定：大地震時（踵版上の載荷重なし）の滑動　0.592＜1.000　ＮＧ（ＮＧ6件）");
 
   const Evaluation ok = Evaluate({{"me_l1", "9999"}, {"me_hd", "500"}}, tables, &request);
   const SummaryTable passing = MakeSummaryTable(ok, standard);
