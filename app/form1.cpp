@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "app/application.h"
+#include "app/backfill_dialog.h"
 #include "app/design_search_dialog.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
@@ -378,6 +379,8 @@ void TForm1::CreateMenus() {
           &QAction::triggered, this, &TForm1::Button1Click);
   connect(CreateAction(calc, "LoadConditionsAction", "荷重条件…"), &QAction::triggered, this,
           &TForm1::OpenLoadConditions);
+  connect(CreateAction(calc, "BackfillAction", "背面土…"), &QAction::triggered, this,
+          &TForm1::OpenBackfill);
   connect(CreateAction(calc, "SectionsAction", "配筋…"), &QAction::triggered, this,
           &TForm1::OpenSections);
   QAction* designSearch = CreateAction(calc, "DesignSearchAction", "断面の自動設計…");
@@ -777,6 +780,14 @@ void TForm1::OpenLoadConditions() {
     if (conditions && (IsSectionKey(key) || IsBackfillKey(key))) texts[key] = text;
   }
   document_.loads = std::move(texts);
+  BoxesChanged();
+}
+
+void TForm1::OpenBackfill() {
+  if (!tables_) return;
+  BackfillDialog dialog(this, document_.loads, Compute(CurrentBoxTexts(), *tables_), standards_);
+  if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;
+  document_.loads = dialog.Texts();
   BoxesChanged();
 }
 

@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow, private Host {
   void OpenDesignSearch();
   /// 荷重条件…: the dialog of the load conditions, kept in the input file.
   void OpenLoadConditions();
+  /// 背面土…: the dialog of the backfill, kept in the input file beside the load conditions.
+  void OpenBackfill();
   /// 配筋…: the dialog of the section inputs, kept in the input file beside the load conditions.
   void OpenSections();
   /// 表題…: the title block of the document, kept in the input file.

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "calc/cases/load_conditions.h"
+#include "records/earth_texts.h"
 #include "records/input_record.h"
 #include "records/section_texts.h"
 
@@ -156,6 +157,7 @@ LoadConditionsDialog::LoadConditionsDialog(QWidget* parent, const LoadTexts& loa
   }
   for (const auto& [key, text] : loads) {
     if (IsSectionKey(key)) sectionsGiven_ = true;
+    if (IsBackfillKey(key)) backfill_.insert({key, text});
   }
   Fill(loads);
   initial_ = Loads();
@@ -225,7 +227,9 @@ void LoadConditionsDialog::Check() {
   QStringList problems;
   edition_->clear();
   edition_->setToolTip(QString());
-  const LoadTexts texts = Loads();
+  // The backfill stays beside the conditions while the cases are on, and is judged with them.
+  LoadTexts texts = Loads();
+  if (!texts.empty()) texts.insert(backfill_.begin(), backfill_.end());
   if (!texts.empty()) {
     try {
       const LoadConditions loads = ReadLoadTexts(texts);
@@ -247,8 +251,11 @@ void LoadConditionsDialog::Check() {
   }
   // Turned off, no case is made: the section inputs that alone would make them go as well.
   QStringList shown = problems;
-  if (!on && sectionsGiven_) {
-    shown << QStringLiteral("荷重ケースを検討しないため、配筋…の入力も取り消します。");
+  if (!on && (sectionsGiven_ || !backfill_.empty())) {
+    const QString dialogs = sectionsGiven_ && !backfill_.empty() ? QStringLiteral("配筋…と背面土…")
+                            : sectionsGiven_                     ? QStringLiteral("配筋…")
+                                                                 : QStringLiteral("背面土…");
+    shown << QStringLiteral("荷重ケースを検討しないため、%1の入力も取り消します。").arg(dialogs);
   }
   messages_->setText(shown.join('\n'));
   messages_->setVisible(!shown.isEmpty());

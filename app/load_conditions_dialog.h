@@ -43,6 +43,7 @@ class LoadConditionsDialog : public QDialog {
   StandardCache& standards_;
   LoadTexts initial_;
   bool sectionsGiven_ = false;  ///< the file's 配筋 inputs, which go when the cases are turned off
+  LoadTexts backfill_;  ///< the file's 背面土, kept beside the conditions and checked with them
 
   QCheckBox* enabled_ = nullptr;
   QComboBox* standard_ = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/cases/backfill_surface.h"
 #include "calc/cases/load_cases.h"
 #include "calc/earth/coulomb.h"
 
@@ -20,65 +21,10 @@ constexpr int kFrictionRounds = 20;
 
 Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
 
-// One piece of the surface from (x0, y0) behind and above the top of the stem's back face to x1
-// (none: the ray that ends it), rising 1 in `run` (none: level; negative: falling) at `angle`
-// degrees. A slope typed as 1:n keeps its n, so that its heights are dx/n as typed.
-struct Piece {
-  Real x0, y0;
-  std::optional<Real> x1;
-  Real y1;  // at x1
-  std::optional<Real> run;
-  Real angle;
-};
-
-std::vector<Piece> PiecesOf(const LoadConditions& loads) {
-  std::vector<Piece> pieces;
-  if (loads.surface) {
-    const std::vector<SurfacePoint>& points = loads.surface->points;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-      const SurfacePoint &a = points[i], &b = points[i + 1];
-      std::optional<Real> run;
-      if (b.dy != a.dy) run = (b.dx - a.dx) / (b.dy - a.dy);
-      pieces.push_back({a.dx, a.dy, b.dx, b.dy, run, Degrees(b.dy - a.dy, b.dx - a.dx)});
-    }
-    const SurfacePoint last = points.empty() ? SurfacePoint{0.0L, 0.0L} : points.back();
-    const Real beyond = loads.surface->beyond;
-    std::optional<Real> run;
-    if (beyond != 0.0L) run = 1.0L / Real(std::tan((beyond * kRadian).value()));
-    pieces.push_back({last.dx, last.dy, std::nullopt, last.dy, run, beyond});
-  } else if (loads.slope && loads.slopeHeight) {
-    const Real n = *loads.slope, h = *loads.slopeHeight;
-    const Real edge = n * h;
-    pieces.push_back({0.0L, 0.0L, edge, h, n, Degrees(1.0L, n)});
-    pieces.push_back({edge, h, std::nullopt, h, std::nullopt, 0.0L});
-  } else if (loads.slope) {
-    pieces.push_back({0.0L, 0.0L, std::nullopt, 0.0L, *loads.slope, Degrees(1.0L, *loads.slope)});
-  } else {
-    pieces.push_back({0.0L, 0.0L, std::nullopt, 0.0L, std::nullopt, 0.0L});
-  }
-  return pieces;
-}
-
-// The height of a piece at dx, a finite one held within its ends.
-Real HeightOn(const Piece& p, Real dx) {
-  if (!p.run) return p.y0;
-  const Real line = p.y0 + (dx - p.x0) / *p.run;
-  if (!p.x1) return line;
-  return p.y1 > p.y0 ? std::min(line, p.y1) : std::max(line, p.y1);
-}
-
-// The piece that holds dx, the first whose end is not before it.
-const Piece& PieceAt(const std::vector<Piece>& pieces, Real dx) {
-  for (const Piece& p : pieces) {
-    if (!p.x1 || dx <= *p.x1) return p;
-  }
-  return pieces.back();
-}
-
 // The soil over the heel (dx from 0 to L1) above the stem's top, piece by piece: each piece's
 // rectangle under its lower end and the triangle above it. A piece that the heel end cuts ends
 // where it reaches the height there, x0 + (y − y0)·run, and a level rest runs on to the heel end.
-std::optional<CaseWeight> SoilOverHeel(const std::vector<Piece>& pieces, Real root, Real L1,
+std::optional<CaseWeight> SoilOverHeel(const std::vector<SurfacePiece>& pieces, Real root, Real L1,
                                        Real H0, Real gamma) {
   if (!(L1 > 0.0L)) return std::nullopt;
   Real area = 0.0L, xMoment = 0.0L, yMoment = 0.0L;
@@ -95,13 +41,13 @@ std::optional<CaseWeight> SoilOverHeel(const std::vector<Piece>& pieces, Real ro
     xMoment += triangle * xTriangle;
     yMoment += triangle * (H0 + low + rise / 3.0L);
   };
-  for (const Piece& p : pieces) {
+  for (const SurfacePiece& p : pieces) {
     if (!(p.x0 < L1)) break;
     if (p.x1 && *p.x1 <= L1) {
       add(p.x0, p.y0, *p.x1, p.y1);
       continue;
     }
-    const Real y = HeightOn(p, L1);
+    const Real y = SurfaceHeightOn(p, L1);
     const Real x = p.run ? p.x0 + (y - p.y0) * *p.run : L1;
     add(p.x0, p.y0, x, y);
     if (p.run) add(x, y, L1, y);
@@ -155,14 +101,14 @@ BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadCondi
       heelEndAngle_(0.0L),
       steepest_(0.0L) {
   const Real H0 = StemHeightAboveSlab(s) + s.t3;
-  const std::vector<Piece> pieces = PiecesOf(loads);
-  H_ = H0 + HeightOn(PieceAt(pieces, L1_), L1_);
+  const std::vector<SurfacePiece> pieces = SurfacePiecesOf(loads);
+  H_ = H0 + SurfaceHeightOn(SurfacePieceAt(pieces, L1_), L1_);
   beyond_ = pieces.back().angle;
-  heelEndAngle_ = PieceAt(pieces, L1_).angle;
-  for (const Piece& p : pieces) steepest_ = std::max(steepest_, p.angle);
+  heelEndAngle_ = SurfacePieceAt(pieces, L1_).angle;
+  for (const SurfacePiece& p : pieces) steepest_ = std::max(steepest_, p.angle);
   // The surface's vertices behind the heel end, in the frame of the back face (origin at its
   // foot).
-  for (const Piece& p : pieces) {
+  for (const SurfacePiece& p : pieces) {
     if (p.x1 && *p.x1 > L1_) surface_.push_back({*p.x1 - L1_, H0 + p.y1});
   }
   for (const StripLoad& strip : loads.strips) {
