@@ -23,9 +23,13 @@
 #include "app/backfill_sketch.h"
 #include "app/figure_view.h"
 #include "app/verdict_window.h"
+#include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
+#include "drawing/build_figure.h"
 #include "io/input_file.h"
+#include "io/standard_file.h"
 #include "io/table_files.h"
+#include "print/figure_painter.h"
 #include "records/input_record.h"
 #include "window_fixture.h"
 
@@ -174,15 +178,32 @@ void WindowBackfillTest::wedgeToABermRunsAsTheCommandLine() {
   QCOMPARE(expected.size(), 3);
   QCOMPARE(cases->rowCount(), expected.size());
   auto* table = ShownVerdictWindow()->findChild<QTableWidget*>("CaseTable");
-  const auto* view = ShownVerdictWindow()->findChild<korvanel::FigureView*>();
+  auto* view = ShownVerdictWindow()->findChild<korvanel::FigureView*>();
+  // The same cases by the core, to draw what the view should show.
+  const korvanel::DesignTables tables = korvanel::LoadDesignTables(TablesFolder());
+  const korvanel::StandardFile standard = korvanel::LoadStandard("residential", {TablesFolder()});
+  korvanel::LoadConditions loads;
+  loads.seismic = true;
+  loads.earthMethod = korvanel::EarthMethod::Wedge;
+  loads.slope = 1.5L;
+  loads.slopeHeight = 2.0L;
+  loads.wallFriction = korvanel::WallFrictionOf("2/3phi").value();
+  const korvanel::CalcResult run = korvanel::Compute({}, tables);
+  const korvanel::CaseResults results =
+      korvanel::ComputeCases(run.state, tables, *standard.standard, loads);
   for (int row = 0; row < cases->rowCount(); ++row) {
     const QJsonObject c = expected[row].toObject();
     QCOMPARE(cases->item(row, 0)->text(), c["name"].toString());
     QCOMPARE(cases->item(row, 1)->text(), c["verdict"].toString() == "OK" ? "ＯＫ" : "ＮＧ");
     // The case drawn under its loads carries the thrust's horizontal part the command line gives.
     table->selectRow(row);
+    const korvanel::test::ViewArea at = korvanel::test::AreaOf(*view);
+    const korvanel::Figure expectedFigure = korvanel::BuildCaseFigureFor(
+        run, {*standard.standard, loads, results, static_cast<std::size_t>(row)},
+        korvanel::PaintedFigureOptions(), at.area.width(), at.area.height(), at.minText);
+    QCOMPARE(korvanel::test::PixelsUnlike(*view, expectedFigure), 0);
     QString shown;
-    for (const korvanel::Label& label : view->ShownFigure().labels) {
+    for (const korvanel::Label& label : expectedFigure.labels) {
       const QString text = QString::fromStdString(label.text);
       if (text.startsWith("PE=")) shown = text;
     }
