@@ -20,19 +20,26 @@ constexpr int kFrictionRounds = 20;
 
 Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
 
-// One piece of the surface from (x0, y0) behind and above the top of the stem's back face to x1
-// (none: the ray that ends it), rising 1 in `run` (none: level; negative: falling) at `angle`
-// degrees. A slope typed as 1:n keeps its n, so that its heights are dx/n as typed.
-struct Piece {
-  Real x0, y0;
-  std::optional<Real> x1;
-  Real y1;  // at x1
-  std::optional<Real> run;
-  Real angle;
-};
+// The height of a piece at dx, a finite one held within its ends.
+Real HeightOn(const SurfacePiece& p, Real dx) {
+  if (!p.run) return p.y0;
+  const Real line = p.y0 + (dx - p.x0) / *p.run;
+  if (!p.x1) return line;
+  return p.y1 > p.y0 ? std::min(line, p.y1) : std::max(line, p.y1);
+}
 
-std::vector<Piece> PiecesOf(const LoadConditions& loads) {
-  std::vector<Piece> pieces;
+// The piece that holds dx, the first whose end is not before it.
+const SurfacePiece& SurfacePieceAt(const std::vector<SurfacePiece>& pieces, Real dx) {
+  for (const SurfacePiece& p : pieces) {
+    if (!p.x1 || dx <= *p.x1) return p;
+  }
+  return pieces.back();
+}
+
+}  // namespace
+
+std::vector<SurfacePiece> SurfacePieces(const LoadConditions& loads) {
+  std::vector<SurfacePiece> pieces;
   if (loads.surface) {
     const std::vector<SurfacePoint>& points = loads.surface->points;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -59,26 +66,16 @@ std::vector<Piece> PiecesOf(const LoadConditions& loads) {
   return pieces;
 }
 
-// The height of a piece at dx, a finite one held within its ends.
-Real HeightOn(const Piece& p, Real dx) {
-  if (!p.run) return p.y0;
-  const Real line = p.y0 + (dx - p.x0) / *p.run;
-  if (!p.x1) return line;
-  return p.y1 > p.y0 ? std::min(line, p.y1) : std::max(line, p.y1);
+Real SurfaceHeightAt(const std::vector<SurfacePiece>& pieces, Real dx) {
+  return HeightOn(SurfacePieceAt(pieces, dx), dx);
 }
 
-// The piece that holds dx, the first whose end is not before it.
-const Piece& PieceAt(const std::vector<Piece>& pieces, Real dx) {
-  for (const Piece& p : pieces) {
-    if (!p.x1 || dx <= *p.x1) return p;
-  }
-  return pieces.back();
-}
+namespace {
 
 // The soil over the heel (dx from 0 to L1) above the stem's top, piece by piece: each piece's
 // rectangle under its lower end and the triangle above it. A piece that the heel end cuts ends
 // where it reaches the height there, x0 + (y − y0)·run, and a level rest runs on to the heel end.
-std::optional<CaseWeight> SoilOverHeel(const std::vector<Piece>& pieces, Real root, Real L1,
+std::optional<CaseWeight> SoilOverHeel(const std::vector<SurfacePiece>& pieces, Real root, Real L1,
                                        Real H0, Real gamma) {
   if (!(L1 > 0.0L)) return std::nullopt;
   Real area = 0.0L, xMoment = 0.0L, yMoment = 0.0L;
@@ -95,7 +92,7 @@ std::optional<CaseWeight> SoilOverHeel(const std::vector<Piece>& pieces, Real ro
     xMoment += triangle * xTriangle;
     yMoment += triangle * (H0 + low + rise / 3.0L);
   };
-  for (const Piece& p : pieces) {
+  for (const SurfacePiece& p : pieces) {
     if (!(p.x0 < L1)) break;
     if (p.x1 && *p.x1 <= L1) {
       add(p.x0, p.y0, *p.x1, p.y1);
@@ -155,14 +152,14 @@ BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadCondi
       heelEndAngle_(0.0L),
       steepest_(0.0L) {
   const Real H0 = StemHeightAboveSlab(s) + s.t3;
-  const std::vector<Piece> pieces = PiecesOf(loads);
-  H_ = H0 + HeightOn(PieceAt(pieces, L1_), L1_);
+  const std::vector<SurfacePiece> pieces = SurfacePieces(loads);
+  H_ = H0 + SurfaceHeightAt(pieces, L1_);
   beyond_ = pieces.back().angle;
-  heelEndAngle_ = PieceAt(pieces, L1_).angle;
-  for (const Piece& p : pieces) steepest_ = std::max(steepest_, p.angle);
+  heelEndAngle_ = SurfacePieceAt(pieces, L1_).angle;
+  for (const SurfacePiece& p : pieces) steepest_ = std::max(steepest_, p.angle);
   // The surface's vertices behind the heel end, in the frame of the back face (origin at its
   // foot).
-  for (const Piece& p : pieces) {
+  for (const SurfacePiece& p : pieces) {
     if (p.x1 && *p.x1 > L1_) surface_.push_back({*p.x1 - L1_, H0 + p.y1});
   }
   for (const StripLoad& strip : loads.strips) {
@@ -251,6 +248,7 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     e.Q = wedge.Q;
     e.cl = wedge.cl;
     e.zc = wedge.zc;
+    if (wedge.PA > 0.0L) e.meet = wedge.meet;
   }
   const Real angle = (e.alpha + e.delta) * kRadian;
   e.PH = e.PA * Real(std::cos(angle.value()));

@@ -2,6 +2,7 @@
 // backfill's geometry, by Coulomb's closed form or the trial wedge, with its wall friction.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "calc/cases/earth_pressure_model.h"
@@ -9,6 +10,24 @@
 #include "calc/earth/trial_wedge.h"
 
 namespace korvanel {
+
+/// One piece of the backfill's surface from (x0, y0) behind and above the top of the stem's back
+/// face to x1 (none: the ray that ends it), rising 1 in `run` (none: level; negative: falling) at
+/// `angle` degrees. A slope typed as 1:n keeps its n, so that its heights are dx/n as typed.
+struct SurfacePiece {
+  Real x0, y0;
+  std::optional<Real> x1;
+  Real y1;  ///< at x1
+  std::optional<Real> run;
+  Real angle;
+};
+
+/// The surface of `loads` piece by piece: from its points, or its slope up to its height, or
+/// level.
+std::vector<SurfacePiece> SurfacePieces(const LoadConditions& loads);
+
+/// The height of the surface `dx` behind the top of the stem's back face, above it, m.
+Real SurfaceHeightAt(const std::vector<SurfacePiece>& pieces, Real dx);
 
 class BackfillEarthPressure : public EarthPressureModel {
  public:
