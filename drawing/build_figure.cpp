@@ -6,7 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "calc/cases/backfill_surface.h"
+#include "calc/cases/case_sections.h"
 #include "calc/cases/load_cases.h"
+#include "calc/document/case_document.h"
 #include "calc/run/verdict_display.h"
 #include "calc/text/number_format.h"
 
@@ -23,8 +26,33 @@ constexpr long double kPressureDepth = 0.18L;
 constexpr long double kLongestStretch = 1.0L;
 // How far an extension line runs past its dimension line, in text heights.
 constexpr long double kExtensionBeyond = 0.3L;
+// How far the backfill's surface and the slip plane are drawn beyond the heel's end and above the
+// wall's top at most, as multiples of the wall's height: a high slope is cut there, unless it
+// rises higher within the reach of the ground lines.
+constexpr long double kBackfillReach = 2.0L;
+constexpr long double kBackfillRise = 1.5L;
 
 long double V(Real x) { return x.value(); }
+
+// The parts of `line` at or below `ceiling`, each cut where the line crosses it.
+std::vector<std::vector<Point>> Below(const std::vector<Point>& line, long double ceiling) {
+  std::vector<std::vector<Point>> parts;
+  std::vector<Point> part;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const Point& p = line[i];
+    if (i > 0 && (line[i - 1].y > ceiling) != (p.y > ceiling)) {
+      const Point& q = line[i - 1];
+      part.push_back({q.x + (p.x - q.x) * (ceiling - q.y) / (p.y - q.y), ceiling});
+      if (p.y > ceiling) {
+        if (part.size() > 1) parts.push_back(std::move(part));
+        part.clear();
+      }
+    }
+    if (!(p.y > ceiling)) part.push_back(p);
+  }
+  if (part.size() > 1) parts.push_back(std::move(part));
+  return parts;
+}
 
 // A length in millimetres, as the report's section diagram writes it.
 std::string Millimetres(Real metres) { return FormatFixed(metres * 1000.0L, 0, 0); }
@@ -88,6 +116,7 @@ class FigureBuilder {
       c_ = &case_->results.cases[case_->index];
       if (case_->loads.waterBack) hwb_ = V(*case_->loads.waterBack);
       if (case_->loads.waterFront) hwf_ = V(*case_->loads.waterFront);
+      if (case_->loads.earthMethod != EarthMethod::Ka) surface_ = SurfacePiecesOf(case_->loads);
     }
     PlanBreaks();
     reference_ = std::max(Drawn(B_), top_);
@@ -96,6 +125,17 @@ class FigureBuilder {
     figure_.textHeight = th_;
     figure_.hatchSpacing = th_ * 0.5L;
     bottom_ = -th_;
+    far_ = B_ + reach_;
+    if (!surface_.empty()) {
+      // The surface reaches past the slip plane's end, within the figure's edges; it is always
+      // drawn as far as the level ground would be, where the surcharge beyond the heel stands.
+      ceiling_ = top_ + kBackfillRise * top_;
+      for (const Point& p : SurfaceLine(back_, B_ + reach_)) ceiling_ = std::max(ceiling_, p.y);
+      farthest_ = B_ + std::max(reach_, kBackfillReach * top_);
+      if (c_->earth && c_->earth->meet) {
+        far_ = std::min(std::max(far_, B_ + V(c_->earth->meet->x) + reach_ * 0.5L), farthest_);
+      }
+    }
   }
 
   Figure BuildCase() {
@@ -108,9 +148,11 @@ class FigureBuilder {
     Surcharge();
     Fence();
     CaseBackPressure();
+    SlipPlane();
     Inertia();
     CaseContact();
     Uplift();
+    Bars();
     Dimensions();
     UnitNote();
     ApplyBreaks();
@@ -281,6 +323,10 @@ class FigureBuilder {
                 {-reach_, Df_ - depth}},
                LineStyle::Thin, FillStyle::SoilHatch);
 
+    if (!surface_.empty()) {
+      BackfillSurface(depth);
+      return;
+    }
     const long double far = B_ + reach_;
     AddLine(FigurePart::GroundBehind, {{back_, top_}, {far, top_}});
     const long double overHeel = std::min(depth, top_ - t3_);
@@ -292,6 +338,143 @@ class FigureBuilder {
                 {B_, top_ - overHeel},
                 {back_, top_ - overHeel}},
                LineStyle::Thin, FillStyle::SoilHatch);
+  }
+
+  // The height of the ground behind the wall at x: the backfill's surface, or the stem's top.
+  long double GroundAt(long double x) const {
+    if (surface_.empty()) return top_;
+    return top_ + V(SurfaceHeightOn(SurfacePieceAt(surface_, Real(x - back_)), Real(x - back_)));
+  }
+
+  // The backfill's surface from x = from to x = to, through its corners and the heel's end.
+  std::vector<Point> SurfaceLine(long double from, long double to) const {
+    std::vector<long double> xs{from, to};
+    if (from < B_ && B_ < to) xs.push_back(B_);
+    for (const SurfacePiece& piece : surface_) {
+      const long double x = back_ + V(piece.x0);
+      if (from < x && x < to) xs.push_back(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<Point> line;
+    for (const long double x : xs) line.push_back({x, GroundAt(x)});
+    return line;
+  }
+
+  // The backfill's surface from the top of the stem's back face, cut where the figure ends,
+  // each part with its hatched band, which over the heel stops at the slab.
+  void BackfillSurface(long double depth) {
+    const std::vector<std::vector<Point>> parts = Below(SurfaceLine(back_, far_), ceiling_);
+    groundEnd_ = parts.front().back().x;
+    for (const std::vector<Point>& part : parts) {
+      AddLine(FigurePart::GroundBehind, part);
+      std::vector<Point> band = part;
+      for (auto p = part.rbegin(); p != part.rend(); ++p) {
+        const long double low = p->y - depth;
+        band.push_back({p->x, p->x <= B_ ? std::max(low, t3_) : low});
+      }
+      AddPolygon(FigurePart::GroundBehind, std::move(band), LineStyle::Thin, FillStyle::SoilHatch);
+    }
+  }
+
+  // The trial wedge's governing slip plane: from the foot of the back face at the heel's end, ω
+  // above the horizontal, up to the surface (with the tension crack above it), cut where the
+  // figure ends; its angle beside it.
+  void SlipPlane() {
+    if (!c_->earth || !c_->earth->meet || !c_->earth->omega) return;
+    const CaseEarth& e = *c_->earth;
+    const Point end{B_ + V(e.meet->x), V(e.meet->y)};
+    long double cut = 1.0L;
+    if (end.y > ceiling_) cut = ceiling_ / end.y;
+    if (end.x > farthest_) cut = std::min(cut, (farthest_ - B_) / (end.x - B_));
+    const Point drawn{B_ + (end.x - B_) * cut, end.y * cut};
+    AddLine(FigurePart::SlipPlane, {{B_, 0.0L}, drawn}, LineStyle::Dashed);
+    const long double crack = e.zc ? V(*e.zc) : 0.0L;
+    if (cut == 1.0L && crack > 0.0L) {
+      AddLine(FigurePart::SlipPlane, {end, {end.x, std::min(end.y + crack, ceiling_)}},
+              LineStyle::Dashed);
+    }
+    // Beside its upper part, clear of the pressure on the back face.
+    const long double at = drawn.y > top_ ? (top_ + drawn.y) / 2.0L / drawn.y : 0.7L;
+    AddLabel(FigurePart::SlipPlane, "ω＝" + FixedText(*e.omega, 2) + "°",
+             {B_ + (drawn.x - B_) * at, drawn.y * at}, Side::Right);
+  }
+
+  // The bars each member adopted, at their cover from the face that its governing case puts in
+  // tension (a second layer inside them), with the arrangement's text beside that face.
+  void Bars() {
+    const CaseResults& res = case_->results;
+    for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+      const std::optional<MemberDesign>& design = res.sections[m];
+      if (!design || !design->bars) continue;
+      const auto member = static_cast<SectionMember>(m);
+      TensionFace face = FaceOf(member, true);
+      if (design->governing) {
+        const std::optional<CaseMember>& governing =
+            res.cases[*design->governing].*MemberOf(member);
+        if (governing && governing->section) face = governing->section->face;
+      }
+      const BarArrangement& bars = *design->bars;
+      const long double cover = V(bars.tension.cover) / 1000.0L;
+      BarLine(member, face, cover);
+      if (bars.second) BarLine(member, face, cover + V(bars.second->cover) / 1000.0L);
+      // The text stands at the face in tension, else along the member or at its other face,
+      // named from the bars.
+      std::vector<Spot> spots;
+      Point bar;
+      for (const bool tensionSide : {true, false}) {
+        if (member == SectionMember::Stem) {
+          for (const long double share : {0.25L, 0.5L}) {
+            const long double y = t3_ + (top_ - t3_) * share;
+            const bool back = (face == TensionFace::Back) == tensionSide;
+            spots.push_back({{back ? back_ : FrontFace(y), y}, back ? Side::Right : Side::Left});
+          }
+          if (tensionSide) {
+            const Point at = spots.front().at;
+            bar = {face == TensionFace::Back ? at.x - cover : at.x + cover, at.y};
+          }
+          continue;
+        }
+        const bool heel = member == SectionMember::Heel;
+        const long double from = heel ? back_ : 0.0L, to = heel ? B_ : L2_;
+        for (const long double share : {0.5L, 0.25L, 0.75L}) {
+          const long double x = from + (to - from) * share;
+          const bool top = (face == TensionFace::Top) == tensionSide;
+          spots.push_back({{x, top ? t3_ : 0.0L}, top ? Side::Above : Side::Below});
+        }
+        if (tensionSide) {
+          const Point at = spots.front().at;
+          bar = {at.x, face == TensionFace::Top ? t3_ - cover : cover};
+        }
+      }
+      const Spot wanted = spots.front();
+      spots.erase(spots.begin());
+      requests_.push_back({FigurePart::Bars, ArrangementText(bars), wanted.at, wanted.side,
+                           std::nullopt, std::nullopt, std::nullopt, std::move(spots), bar});
+    }
+  }
+
+  // One layer of a member's bars `depth` inside its face `face`, along the member: the stem's
+  // from the slab up to the cover below its top, or to where a stem narrowing upwards leaves no
+  // room; a slab's from the stem to the cover before its end, or its middle on a short one.
+  void BarLine(SectionMember member, TensionFace face, long double depth) {
+    if (member == SectionMember::Stem) {
+      long double high = top_ - depth;
+      if (t2_ > t1_) high = std::min(high, t3_ + (t2_ - depth) * (top_ - t3_) / (t2_ - t1_));
+      const bool back = face == TensionFace::Back;
+      AddLine(FigurePart::Bars,
+              {{back ? back_ - depth : L2_ + depth, t3_},
+               {back ? back_ - depth : FrontFace(high) + depth, high}},
+              LineStyle::Dashed);
+      return;
+    }
+    const long double y = face == TensionFace::Top ? t3_ - depth : depth;
+    if (member == SectionMember::Heel) {
+      AddLine(FigurePart::Bars, {{back_, y}, {B_ - std::min(depth, (B_ - back_) / 2.0L), y}},
+              LineStyle::Dashed);
+    } else {
+      AddLine(FigurePart::Bars, {{std::min(depth, L2_ / 2.0L), y}, {L2_, y}}, LineStyle::Dashed);
+    }
   }
 
   // The triangle on the vertical through the heel's end: zero at the height h, pa at the base.
@@ -346,20 +529,27 @@ class FigureBuilder {
     if (!(SurchargeActs(Entry(), case_->loads) && case_->loads.surcharge > 0.0L)) return;
     const bool onHeel = !c_->unloaded && HasHeel(s_.shape);
     const long double from = onHeel ? std::min(back_ + 0.3L * th_, (back_ + B_) / 2.0L) : B_;
-    const long double to = B_ + reach_;
+    // On the backfill's surface as far as it is drawn, else on the level ground.
+    const long double to = surface_.empty() ? B_ + reach_ : groundEnd_;
+    if (!(to > from)) return;
     const long double rise = 1.4L * th_;
-    const long double y = top_ + 0.15L * th_;
-    AddLine(FigurePart::Surcharge, {{from, y + rise}, {to, y + rise}});
+    const long double lift = 0.15L * th_;
+    std::vector<Point> line =
+        surface_.empty() ? std::vector<Point>{{from, top_}, {to, top_}} : SurfaceLine(from, to);
+    for (Point& p : line) p.y = p.y + lift + rise;
+    AddLine(FigurePart::Surcharge, std::move(line));
     const long double span = to - from;
     const int count = std::max(2, static_cast<int>(span / (1.6L * th_)));
     for (int i = 0; i <= count; ++i) {
       const long double x = from + span * static_cast<long double>(i) / count;
+      const long double y = GroundAt(x) + lift;
       AddLine(FigurePart::Surcharge, {{x, y + rise}, {x, y}}, LineStyle::Solid, true);
     }
     std::string text = "q=" + FixedText(case_->loads.surcharge, 2) + "kN/㎡";
     if (HasHeel(s_.shape)) text += onHeel ? "（踵版上に載荷）" : "（踵版上なし）";
-    AddLabel(FigurePart::Surcharge, std::move(text), {(from + to) / 2.0L, y + rise}, Side::Above);
-    surchargeTop_ = y + rise;
+    const long double middle = (from + to) / 2.0L;
+    AddLabel(FigurePart::Surcharge, std::move(text), {middle, GroundAt(middle) + lift + rise},
+             Side::Above);
   }
 
   // The fence on the wall top, its load acting towards the front at its height.
@@ -837,7 +1027,6 @@ class FigureBuilder {
   const CaseFigureInput* case_;
   const CaseResult* c_ = nullptr;
   long double hwb_ = 0.0L, hwf_ = 0.0L;  // the water levels of a case, 0 without
-  long double surchargeTop_ = 0.0L;
   TextWidth textWidth_;
   long double L2_, L3_, t1_, t2_, t3_, B_, Df_;
   long double top_;        // the top of the stem and the ground behind, above the base
@@ -845,11 +1034,16 @@ class FigureBuilder {
   long double reference_;  // the larger of the wall's drawn width and its height
   // The ends of the breaks in pairs, each as x of the wall and x drawn.
   std::vector<std::pair<long double, long double>> breaks_;
-  std::vector<std::size_t> asDrawn_;  // the polygons that the breaks leave as they are
-  long double th_;                    // the text height
-  long double reach_;                 // how far the ground lines reach beyond the wall
-  long double earthWidth_ = 0.0L;     // the earth pressure's ordinate at the base
-  long double earthReach_ = 0.0L;     // how far the earth pressure and its texts reach past B
+  std::vector<std::size_t> asDrawn_;   // the polygons that the breaks leave as they are
+  std::vector<SurfacePiece> surface_;  // the backfill's surface; empty: level at the stem's top
+  long double far_;                    // where the ground behind ends
+  long double farthest_ = 0.0L;        // where the backfill and the slip plane are cut
+  long double ceiling_ = 0.0L;         // and how high
+  long double groundEnd_ = 0.0L;       // where the first part of the surface drawn ends
+  long double th_;                     // the text height
+  long double reach_;                  // how far the ground lines reach beyond the wall
+  long double earthWidth_ = 0.0L;      // the earth pressure's ordinate at the base
+  long double earthReach_ = 0.0L;      // how far the earth pressure and its texts reach past B
   long double contactBase_ = 0.0L;
   long double bottom_;  // the lowest point of the drawing above the bottom dimensions
   Point legendAt_;

@@ -69,7 +69,8 @@ enum class FillStyle {
 enum class FigurePart {
   Stem,
   Slab,
-  GroundBehind,    ///< the ground behind the wall, at the top of the stem
+  GroundBehind,    ///< the ground behind the wall: level at the top of the stem, or the backfill's
+                   ///< surface
   GroundFront,     ///< the ground in front, L3 above the slab
   Dimension,       ///< a dimension line and its extension lines
   EarthPressure,   ///< the triangle of height h with pa at its foot
@@ -86,6 +87,8 @@ enum class FigurePart {
   WaterLevel,      ///< a water level: its line and its mark
   WaterPressure,   ///< the water pressure on the back plane
   Inertia,         ///< an inertia force at a part's centroid
+  Bars,            ///< a member's adopted tension bars at their cover, and their arrangement
+  SlipPlane,       ///< the governing slip plane of the trial wedge, and its angle
 };
 
 /// A closed polygon, stroked and filled.

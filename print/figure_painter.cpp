@@ -26,6 +26,7 @@ QColor ColourOf(FigurePart part) {
   switch (part) {
     case FigurePart::EarthPressure:
     case FigurePart::EarthResultant:
+    case FigurePart::SlipPlane:
       return QColor(0xB3, 0x4A, 0x00);
     case FigurePart::ContactReport:
       return QColor(0x1F, 0x4E, 0x9A);
@@ -41,6 +42,8 @@ QColor ColourOf(FigurePart part) {
       return QColor(0x6A, 0x1B, 0x9A);
     case FigurePart::Inertia:
       return QColor(0xA0, 0x00, 0x60);
+    case FigurePart::Bars:
+      return QColor(0xC6, 0x28, 0x28);
     case FigurePart::Dimension:
     case FigurePart::Leader:
       return QColor(0x40, 0x40, 0x40);

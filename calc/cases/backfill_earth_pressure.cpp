@@ -197,6 +197,7 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     e.Q = wedge.Q;
     e.cl = wedge.cl;
     e.zc = wedge.zc;
+    if (wedge.PA > 0.0L) e.meet = wedge.meet;
   }
   const Real angle = (e.alpha + e.delta) * kRadian;
   e.PH = e.PA * Real(std::cos(angle.value()));

@@ -10,6 +10,7 @@
 #include "calc/base/calc_state.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/cases/standard.h"
+#include "calc/earth/trial_wedge.h"
 #include "calc/sections/member_design.h"
 #include "calc/sections/section_check.h"
 
@@ -52,8 +53,11 @@ struct CaseEarth {
   Real yE;                    ///< its height above the base bottom, m
   Real xP;                    ///< its arm from the toe edge, m
   std::optional<Real> W, Q, cl, zc;  ///< the governing wedge (wedge)
-  Real KA;                           ///< 2·PA/(γ·H²)
-  bool steep = false;                ///< a finite slope steeper than φ
+  /// Where the governing slip plane meets the surface lowered by zc, from the foot of the back
+  /// face (wedge, where the thrust is positive).
+  std::optional<WedgePoint> meet;
+  Real KA;             ///< 2·PA/(γ·H²)
+  bool steep = false;  ///< a finite slope steeper than φ
 };
 
 /// A check with a limit: the value, the limit (empty: not checked) and the verdict (empty: not

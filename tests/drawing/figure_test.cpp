@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/cases/backfill_surface.h"
+#include "calc/cases/case_sections.h"
 #include "calc/cases/load_cases.h"
+#include "calc/document/case_document.h"
 #include "calc/pipeline/case_pipeline.h"
 #include "calc/run/calculate.h"
 #include "calc/run/verdict_display.h"
@@ -883,10 +886,20 @@ std::vector<LoadSet> LoadSets() {
   LoadConditions water = seismic;
   water.waterBack = 0.4L;
   water.waterFront = 0.2L;
+  LoadConditions wedge = seismic;
+  wedge.earthMethod = EarthMethod::Wedge;
+  wedge.slope = 1.5L;
+  wedge.slopeHeight = 2.0L;
+  LoadConditions coulomb;
+  coulomb.surcharge = 10.0L;
+  coulomb.earthMethod = EarthMethod::Coulomb;
+  coulomb.slope = 2.0L;
   return {{"q = 10, seismic", seismic},
           {"q = 10, seismic, fence", fence},
           {"road, q = 10, level 1", road},
-          {"q = 10, seismic, water", water}};
+          {"q = 10, seismic, water", water},
+          {"q = 10, seismic, wedge on a 1:1.5 slope 2 m high", wedge},
+          {"q = 10, Coulomb on an endless 1:2 slope", coulomb}};
 }
 
 // Every case figure of every extreme wall under each set of loads: no text on another text or
@@ -1081,6 +1094,331 @@ TEST(FigureTest, CaseFigureWithWater) {
               1e-12);
   EXPECT_NEAR(static_cast<double>(water[0].x - B),
               static_cast<double>(K * atTable * figure.earthScale), 1e-12);
+}
+
+std::vector<const Polyline*> LinesOf(const Figure& figure, FigurePart part) {
+  std::vector<const Polyline*> found;
+  for (const Polyline& line : figure.lines) {
+    if (line.part == part) found.push_back(&line);
+  }
+  return found;
+}
+
+std::vector<std::string> LabelsOf(const Figure& figure, FigurePart part) {
+  std::vector<std::string> found;
+  for (const Label& label : figure.labels) {
+    if (label.part == part) found.push_back(label.text);
+  }
+  return found;
+}
+
+bool Near(long double a, long double b) { return std::fabs(a - b) <= 1e-12L; }
+
+// Each member's adopted bars in every case figure: a line at their cover from the face its
+// governing case puts in tension (a second line for a second layer) along the member, and the
+// arrangement's text; nothing for a member without an arrangement.
+TEST(FigureTest, CaseFiguresDrawTheAdoptedBars) {
+  using F = TensionFace;
+  constexpr std::size_t kNone = kSectionMemberCount;  // no second layer given
+  struct Case {
+    const char* name;
+    Texts texts;
+    std::optional<long double> concrete;
+    std::size_t twoLayers;  // the member given two layers of D13, kNone for none
+    // The face each member's bars stand at; empty: no arrangement.
+    std::array<std::optional<TensionFace>, kSectionMemberCount> faces;
+  } cases[] = {
+      {"the start-up wall: no stem arrangement passes", {}, {}, kNone, {{{}, F::Top, F::Bottom}}},
+      {"thicker stem and slab at Fc 24",
+       {{"me_t2", "400"}, {"me_t3", "400"}},
+       24.0L,
+       kNone,
+       {{F::Back, F::Top, F::Bottom}}},
+      {"a stem of two layers",
+       {{"me_t2", "400"}, {"me_t3", "400"}},
+       24.0L,
+       0,
+       {{F::Back, F::Top, F::Bottom}}},
+      {"a heel of two layers",
+       {{"me_t2", "400"}, {"me_t3", "400"}},
+       24.0L,
+       1,
+       {{F::Back, F::Top, F::Bottom}}},
+      {"heel only, narrowing upwards",
+       {{"me_l2", "0"}, {"me_t1", "150"}, {"me_t2", "400"}, {"me_t3", "400"}},
+       24.0L,
+       kNone,
+       {{F::Back, F::Top, {}}}},
+  };
+  LoadConditions loads;
+  loads.surcharge = 10.0L;
+  loads.seismic = true;
+  const Standard& standard = KeptShippedStandard("residential");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = RunWall(c.texts);
+    const CalcState& s = result.state;
+    SectionInputs inputs;
+    if (c.concrete) inputs.concrete = *c.concrete;
+    if (c.twoLayers != kNone) {
+      MemberBars& bars = inputs.members[c.twoLayers];
+      bars.bar = 1;
+      bars.pitch = 125.0L;
+      bars.second = {1, Real(250.0L), Real(40.0L)};
+    }
+    ASSERT_TRUE(
+        FailedSectionChecks(inputs, *standard.sections, MemberThicknesses(result.state)).empty());
+    const CaseResults results =
+        ComputeCases(s, ShippedTables(), standard, loads, CaseStop::Never, &inputs);
+    const long double L2 = s.L2.value(), back = L2 + s.t2.value(), B = s.B.value();
+    const long double t3 = s.t3.value(), top = s.Df.value() + s.Hd.value();
+    for (std::size_t i = 0; i < results.cases.size(); ++i) {
+      SCOPED_TRACE(CaseId(standard, results.cases[i]));
+      const Figure figure = BuildCaseFigure(result, {standard, loads, results, i});
+      ExpectTextsApart(figure);
+      std::size_t lines = 0, texts = 0;
+      for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+        const std::optional<MemberDesign>& design = results.sections[m];
+        ASSERT_EQ(design && design->bars, c.faces[m].has_value()) << "member " << m;
+        if (!c.faces[m]) continue;
+        const TensionFace face = *c.faces[m];
+        const auto member = static_cast<SectionMember>(m);
+        const std::optional<CaseMember>& governing =
+            results.cases.at(design->governing.value()).*MemberOf(member);
+        ASSERT_EQ(governing->section->face, face) << "member " << m;
+        const BarArrangement& bars = *design->bars;
+        EXPECT_TRUE(HasLabel(figure, ArrangementText(bars)));
+        ++texts;
+        std::vector<long double> depths{bars.tension.cover.value() / 1000.0L};
+        if (bars.second) depths.push_back(depths[0] + bars.second->cover.value() / 1000.0L);
+        ASSERT_EQ(depths.size(), c.twoLayers == m ? 2u : 1u);
+        for (const long double d : depths) {
+          // One line of the member at that depth: the stem's up from the slab, a slab's from the
+          // stem or to it, within the member.
+          const auto at = [&](const Polyline* line) {
+            const Point a = line->points.front(), b = line->points.back();
+            switch (member) {
+              case SectionMember::Stem:
+                return Near(a.x, back - d) && Near(b.x, back - d) && a.y == t3 && b.y <= top - d;
+              case SectionMember::Heel:
+                return Near(a.y, t3 - d) && Near(b.y, t3 - d) && a.x == back && b.x < B;
+              case SectionMember::Toe:
+                return Near(a.y, d) && Near(b.y, d) && a.x > 0.0L && b.x == L2;
+            }
+            return false;
+          };
+          const std::vector<const Polyline*> bar = LinesOf(figure, FigurePart::Bars);
+          EXPECT_EQ(std::count_if(bar.begin(), bar.end(), at), 1) << "member " << m;
+          ++lines;
+        }
+      }
+      EXPECT_EQ(LinesOf(figure, FigurePart::Bars).size(), lines);
+      EXPECT_EQ(LabelsOf(figure, FigurePart::Bars).size(), texts);
+    }
+    // The section's figure has no cases, so no bars.
+    EXPECT_TRUE(LinesOf(BuildFigure(result), FigurePart::Bars).empty());
+  }
+  // Nor has the figure of a case under a standard that checks no section.
+  Standard unchecked = ShippedStandard("residential");
+  unchecked.sections.reset();
+  const CalcResult result = RunWall({});
+  const CaseResults results = ComputeCases(result.state, ShippedTables(), unchecked, loads);
+  const Figure figure = BuildCaseFigure(result, {unchecked, loads, results, 0});
+  EXPECT_TRUE(LinesOf(figure, FigurePart::Bars).empty());
+  EXPECT_TRUE(LabelsOf(figure, FigurePart::Bars).empty());
+}
+
+// With Coulomb or the trial wedge the ground behind is the backfill's surface from the top of the
+// stem's back face, and the surcharge stands on it; the trial wedge's governing slip plane rises
+// from the foot of the back face at ω up to the surface (the tension crack above it), its angle
+// beside it; with the Ka box the ground stays level and no slip plane is drawn. A high slope is
+// cut at the figure's edge.
+TEST(FigureTest, CaseFiguresDrawTheBackfillAndTheSlipPlane) {
+  struct Case {
+    const char* name;
+    Texts texts;
+    LoadConditions loads;
+    bool slip;     // a slip plane in every case that has a thrust
+    bool crack;    // with its crack
+    bool cut;      // the surface rises beyond the figure's edge
+    Point corner;  // a corner of the surface the figure shows, from the top of the back face
+  };
+  LoadConditions ka;
+  ka.surcharge = 10.0L;
+  ka.seismic = true;
+  LoadConditions wedge = ka;
+  wedge.earthMethod = EarthMethod::Wedge;
+  wedge.slope = 1.5L;
+  wedge.slopeHeight = 2.0L;
+  LoadConditions coulomb = ka;
+  coulomb.seismic = false;
+  coulomb.earthMethod = EarthMethod::Coulomb;
+  coulomb.slope = 2.0L;
+  LoadConditions broken = ka;
+  broken.seismic = false;
+  broken.earthMethod = EarthMethod::Wedge;
+  broken.surface = SurfacePolyline{{{0.0L, 0.0L}, {1.0L, 0.5L}, {2.5L, 0.5L}, {4.0L, 1.5L}}, 10.0L};
+  broken.cohesion = EarthCohesion::Crack;
+  LoadConditions cliff = wedge;
+  cliff.seismic = false;
+  cliff.slope = 0.5L;
+  cliff.slopeHeight = 20.0L;
+  const Case cases[] = {
+      {"Ka, level", {}, ka, false, false, false, {0.0L, 0.0L}},
+      {"wedge, 1:1.5 up to 2 m", {}, wedge, true, false, false, {3.0L, 2.0L}},
+      {"Coulomb, endless 1:2", {}, coulomb, false, false, false, {0.0L, 0.0L}},
+      {"wedge, broken surface, cohesion with its crack",
+       {{"me_c", "10"}},
+       broken,
+       true,
+       true,
+       false,
+       {2.5L, 0.5L}},
+      {"wedge, 1:0.5 up to 20 m", {}, cliff, true, false, true, {0.0L, 0.0L}},
+  };
+  const Standard& standard = KeptShippedStandard("residential");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcResult result = RunWall(c.texts);
+    const CalcState& s = result.state;
+    ASSERT_TRUE(FailedLoadChecks(c.loads, s, standard).empty());
+    const CaseResults results = ComputeCases(s, ShippedTables(), standard, c.loads);
+    const long double back = s.L2.value() + s.t2.value(), B = s.B.value();
+    const long double top = s.Df.value() + s.Hd.value();
+    const std::vector<SurfacePiece> pieces = SurfacePiecesOf(c.loads);
+    const auto surface = [&](long double x) {
+      if (c.loads.earthMethod == EarthMethod::Ka) return top;
+      return top + SurfaceHeightOn(SurfacePieceAt(pieces, Real(x - back)), Real(x - back)).value();
+    };
+    std::size_t slips = 0;
+    for (std::size_t i = 0; i < results.cases.size(); ++i) {
+      const CaseResult& r = results.cases[i];
+      SCOPED_TRACE(CaseId(standard, r));
+      const Figure figure = BuildCaseFigure(result, {standard, c.loads, results, i});
+      ExpectTextsApart(figure);
+      // The ground behind from the top of the back face, every point on the surface, through the
+      // corner asked, and a slope that rises past the figure's edge cut at it.
+      const std::vector<const Polyline*> ground = LinesOf(figure, FigurePart::GroundBehind);
+      ASSERT_FALSE(ground.empty());
+      EXPECT_EQ(ground.front()->points.front(), (Point{back, top}));
+      bool corner = false;
+      for (const Polyline* line : ground) {
+        for (const Point& p : line->points) {
+          if (!c.cut) {
+            EXPECT_NEAR(static_cast<double>(p.y), static_cast<double>(surface(p.x)), 1e-9);
+          }
+          EXPECT_LE(p.y, top * 2.5L);
+          corner = corner || (Near(p.x, back + c.corner.x) && Near(p.y, top + c.corner.y));
+        }
+      }
+      EXPECT_TRUE(corner);
+      EXPECT_GT(ground.front()->points.back().x, B);
+      // The surcharge's arrows end just above the surface.
+      for (const Polyline* arrow : LinesOf(figure, FigurePart::Surcharge)) {
+        if (!arrow->arrow) continue;
+        const Point tip = arrow->points.back();
+        EXPECT_GT(tip.y, surface(tip.x));
+        EXPECT_LT(tip.y, surface(tip.x) + figure.textHeight * 0.2L);
+      }
+
+      const std::vector<const Polyline*> slip = LinesOf(figure, FigurePart::SlipPlane);
+      const bool thrust = r.earth && r.earth->meet;
+      ASSERT_EQ(!slip.empty(), c.slip && thrust);
+      if (slip.empty()) {
+        EXPECT_TRUE(LabelsOf(figure, FigurePart::SlipPlane).empty());
+        continue;
+      }
+      ++slips;
+      EXPECT_EQ(LabelsOf(figure, FigurePart::SlipPlane),
+                std::vector<std::string>{"ω＝" + FixedText(*r.earth->omega, 2) + "°"});
+      const Point foot = slip[0]->points.front(), end = slip[0]->points.back();
+      EXPECT_EQ(slip[0]->line, LineStyle::Dashed);
+      EXPECT_EQ(foot, (Point{B, 0.0L}));
+      const long double degrees = std::atan2(end.y, end.x - B) * 180.0L / 3.14159265358979323846L;
+      EXPECT_NEAR(static_cast<double>(degrees), static_cast<double>(r.earth->omega->value()), 1e-9);
+      EXPECT_LE(end.y, top * 2.5L);
+      // Up to the surface, or to the crack's foot with the crack above it.
+      ASSERT_EQ(slip.size(), c.crack ? 2u : 1u);
+      if (c.cut) continue;
+      const Point up = slip.back()->points.back();
+      if (c.crack) {
+        EXPECT_EQ(slip[1]->points.front(), end);
+        EXPECT_EQ(up.x, end.x);
+        EXPECT_NEAR(static_cast<double>(up.y - end.y), static_cast<double>(r.earth->zc->value()),
+                    1e-9);
+      }
+      EXPECT_NEAR(static_cast<double>(up.y), static_cast<double>(surface(up.x)), 1e-9);
+    }
+    EXPECT_EQ(slips > 0, c.slip);
+  }
+}
+
+// Walls under backfills drawn at random (slopes, berms, broken surfaces, both methods, two
+// concrete grades): every case figure keeps its texts clear, the bars' and ω's among them, and
+// shows its surcharge.
+TEST(FigureTest, CaseFiguresOfBackfillsAtRandom) {
+  std::mt19937 random(20270104);
+  auto length = [&](int low, int high) {
+    std::uniform_real_distribution<double> exponent(std::log(low + 1.0), std::log(high + 1.0));
+    return std::to_string(static_cast<int>(std::exp(exponent(random)) - 1.0));
+  };
+  auto uniform = [&](long double low, long double high) {
+    return static_cast<long double>(std::uniform_real_distribution<double>(
+        static_cast<double>(low), static_cast<double>(high))(random));
+  };
+  std::size_t drawn = 0, bars = 0, slips = 0;
+  for (int i = 0; i < 150; ++i) {
+    const Texts texts = {{"me_hd", length(500, 9999)}, {"me_l1", length(0, 9999)},
+                         {"me_l2", length(0, 9999)},   {"me_l3", length(0, 5000)},
+                         {"me_t1", length(120, 2000)}, {"me_t2", length(120, 2000)},
+                         {"me_t3", length(200, 2000)}, {"me_c", i % 4 == 0 ? "10" : "0"}};
+    LoadConditions loads;
+    loads.standard = i % 3 == 0 ? "road" : "residential";
+    loads.surcharge = i % 2 == 0 ? uniform(0.0L, 30.0L) : 0.0L;
+    loads.seismic = i % 5 != 4;
+    loads.earthMethod = i % 4 == 1 ? EarthMethod::Coulomb : EarthMethod::Wedge;
+    if (loads.earthMethod == EarthMethod::Coulomb || i % 4 == 2) {
+      loads.slope = uniform(1.5L, 6.0L);
+    } else if (i % 4 == 0) {
+      loads.slope = uniform(0.3L, 3.0L);
+      loads.slopeHeight = uniform(0.2L, 15.0L);
+      loads.cohesion = EarthCohesion::Crack;
+    } else {
+      SurfacePolyline surface{{{0.0L, 0.0L}}, uniform(0.0L, 15.0L)};
+      for (int k = 0; k < 3; ++k) {
+        const SurfacePoint& last = surface.points.back();
+        surface.points.push_back({last.dx + uniform(0.1L, 4.0L), last.dy + uniform(0.0L, 2.0L)});
+      }
+      loads.surface = std::move(surface);
+    }
+    SectionInputs inputs;
+    inputs.concrete = loads.standard == "road" ? 30.0L : uniform(0.0L, 1.0L) < 0.5L ? 18.0L : 30.0L;
+    std::string wall;
+    for (const auto& [box, text] : texts) wall += box + "=" + text + " ";
+    SCOPED_TRACE(wall + "case " + std::to_string(i));
+    const CalcResult result = RunWall(texts);
+    if (result.outcome == RunOutcome::Rejected || result.state.progress < RunStep::Shape) continue;
+    const Standard& standard = KeptShippedStandard(loads.standard);
+    if (!FailedLoadChecks(loads, result.state, standard).empty()) continue;
+    const CaseResults cases =
+        ComputeCases(result.state, ShippedTables(), standard, loads, CaseStop::Never, &inputs);
+    for (std::size_t c = 0; c < cases.cases.size(); ++c) {
+      SCOPED_TRACE(CaseId(standard, cases.cases[c]));
+      const Figure figure = BuildCaseFigure(result, {standard, loads, cases, c});
+      ExpectTextsApart(figure);
+      if (HasFatalFailure()) return;
+      ++drawn;
+      // The surcharge is drawn wherever it acts, however high the surface rises.
+      const CaseResult& r = cases.cases[c];
+      EXPECT_EQ(ArrowsOf(figure, FigurePart::Surcharge) > 0,
+                SurchargeActs(standard.cases[r.standardCase], loads) && loads.surcharge > 0.0L);
+      if (!LabelsOf(figure, FigurePart::Bars).empty()) ++bars;
+      if (!LabelsOf(figure, FigurePart::SlipPlane).empty()) ++slips;
+    }
+  }
+  EXPECT_GT(drawn, 300u);
+  EXPECT_GT(bars, 100u);
+  EXPECT_GT(slips, 100u);
 }
 
 }  // namespace
