@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "app/backfill_sketch.h"
+#include "app/message_area.h"
 #include "calc/cases/backfill_surface.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/text/number_format.h"
@@ -54,12 +55,10 @@ constexpr Choice kCohesions[] = {{"none", "考慮しない（none）"},
 // The surface's forms, the pages of their fields.
 enum SurfaceKind { kLevel, kSlope, kPoints };
 
-const QColor kMessageColour(0xc8, 0x00, 0x00);
 const QColor kNoteColour(0x55, 0x55, 0x55);
 
 // The lines kept for the refusals and for the back faces the core does not compute: the dialog
 // is laid out once, so that nothing moves under the pointer as the values are typed.
-constexpr int kMessageLines = 4;
 constexpr int kNoteLines = 3;
 // The rows a table shows before it scrolls, and the characters of its columns.
 constexpr int kTableRows = 4;
@@ -290,21 +289,9 @@ BackfillDialog::BackfillDialog(QWidget* parent, const LoadTexts& texts, const Ca
 
   sketch_ = new BackfillSketch(this);
 
-  messages_ = new QLabel;
-  messages_->setObjectName("BackfillMessages");
-  messages_->setWordWrap(true);
-  messages_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = messages_->palette();
-  palette.setColor(QPalette::WindowText, kMessageColour);
-  messages_->setPalette(palette);
-  auto* messageArea = new QScrollArea(this);
-  messageArea->setObjectName("BackfillMessageArea");
-  messageArea->setFrameShape(QFrame::NoFrame);
-  messageArea->setWidgetResizable(true);
-  messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  messageArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  messageArea->setFixedHeight(kMessageLines * metrics.lineSpacing() + 2 * messages_->margin());
-  messageArea->setWidget(messages_);
+  const MessageArea messageBox = MakeMessageArea(this, QStringLiteral("Backfill"));
+  messages_ = messageBox.messages;
+  QScrollArea* messageArea = messageBox.area;
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);

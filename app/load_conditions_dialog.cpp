@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "app/message_area.h"
 #include "calc/cases/load_conditions.h"
 #include "records/earth_texts.h"
 #include "records/input_record.h"
@@ -51,12 +52,9 @@ constexpr const char* kGroundNames[] = {"clay", "sand", "gravel"};
 constexpr const char* kStandardNames[] = {"residential", "road"};
 constexpr int kFileIndex = 2;
 
-const QColor kMessageColour(0xc8, 0x00, 0x00);
-
 // The lines kept for the standard's title and edition, and for the refusals: the dialog is laid
 // out once, so that nothing moves under the pointer as the conditions are typed.
 constexpr int kEditionLines = 3;
-constexpr int kMessageLines = 4;
 // The field column's width in full-width characters, room for a title wrapped in those lines.
 constexpr int kFieldCharacters = 20;
 
@@ -102,22 +100,9 @@ LoadConditionsDialog::LoadConditionsDialog(QWidget* parent, const LoadTexts& loa
   surchargeInSeismic_->setObjectName("SurchargeInSeismic");
   surchargeInSeismic_->addItems(
       {QStringLiteral("規準による"), QStringLiteral("載荷する"), QStringLiteral("載荷しない")});
-  messages_ = new QLabel;
-  messages_->setObjectName("LoadMessages");
-  messages_->setWordWrap(true);
-  messages_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = messages_->palette();
-  palette.setColor(QPalette::WindowText, kMessageColour);
-  messages_->setPalette(palette);
-  auto* messageArea = new QScrollArea(this);
-  messageArea->setObjectName("LoadMessageArea");
-  messageArea->setFrameShape(QFrame::NoFrame);
-  messageArea->setWidgetResizable(true);
-  messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  messageArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  messageArea->setFixedHeight(kMessageLines * messages_->fontMetrics().lineSpacing() +
-                              2 * messages_->margin());
-  messageArea->setWidget(messages_);
+  const MessageArea messageBox = MakeMessageArea(this, QStringLiteral("Load"));
+  messages_ = messageBox.messages;
+  QScrollArea* messageArea = messageBox.area;
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
