@@ -200,6 +200,51 @@ TEST(BackfillCliTest, BadBackfillInputs) {
   EXPECT_NE(batch.out.find("\"omega\":56.95"), std::string::npos);
 }
 
+// The faces and the distribution from the options and the earth object: each case's earth names
+// them as given, and the case document prints the face used and how the height was found.
+TEST(BackfillCliTest, TheBackFacesAndTheDistributionAsGiven) {
+  TempFolder folder;
+  const std::string file = (folder / "earth.json").string();
+  WriteBytes(file, R"({"method":"coulomb","backFace":"stem","application":"distribution",)"
+                   R"("slopeRatio":{"n":4}})");
+  const Json stem = JsonOf({"--earth", file, "--surcharge", "10", "--seismic", "--json"});
+  EXPECT_EQ(stem["loads"]["backFace"], "stem");
+  EXPECT_EQ(stem["loads"]["application"], "distribution");
+  for (const Json& c : stem["cases"]) {
+    EXPECT_EQ(c["earth"]["backFace"], "stem");
+    EXPECT_EQ(c["earth"]["application"], "distribution");
+    EXPECT_EQ(c["earth"]["xP"], 2.25);
+    EXPECT_NEAR(c["earth"]["H"].get<double>(), 3.3, 1e-15);
+  }
+  const Json heelTop = JsonOf({"--earth-method", "wedge", "--back-face", "heelTop", "--json"});
+  const Json& e = heelTop["cases"][0]["earth"];
+  EXPECT_EQ(e["backFace"], "heelTop");
+  EXPECT_EQ(e["application"], "third");
+  EXPECT_NEAR(e["alpha"].get<double>(), std::atan2(2.0, 3.55) * 180.0 / M_PI, 1e-13);
+  const RunResult stemDocument = RunCli({"--earth", file, "--surcharge", "10", "--cases"});
+  ASSERT_EQ(stemDocument.status, 0) << stemDocument.err;
+  for (const char* line :
+       {"　土圧の算定　　クーロン式（土圧作用面：壁版の背面）\n",
+        "　土圧の算定：クーロン式（土圧作用面：壁版の背面）\n",
+        "　壁面摩擦角　δ＝   20.00°（2φ/3（壁面はコンクリート、常時））\n",
+        "　主働土圧合力　ＰＡ＝  45.708kN（壁版背面の高さ　Ｈ＝   3.300m）\n",
+        "　作用高さ　ｙ＝ｔ３＋∫Ｐ(ｚ)ｄｚ／ＰＡ＝   1.495m（つま先から　ｘ＝   2.250m）\n",
+        "　　その分布で作用させます。作用高さは深さｚまでの主働土圧Ｐ(ｚ)の積分から求め、\n"}) {
+    EXPECT_NE(stemDocument.out.find(line), std::string::npos) << line;
+  }
+  const RunResult heelTopDocument =
+      RunCli({"--earth-method", "wedge", "--back-face", "heelTop", "--cases"});
+  ASSERT_EQ(heelTopDocument.status, 0) << heelTopDocument.err;
+  for (const char* line :
+       {"　土圧の算定：試行くさび法（仮想背面：かかと版先端と壁版背面の天端を結ぶ面）\n",
+        "　背面の傾き　α＝atan(Ｌ１／Ｈ)＝   29.40°（鉛直から）\n",
+        "　作用高さ　ｙ＝Ｈ／３＝   1.183m（つま先から　ｘ＝   3.583m）\n",
+        "│背面土（三角形）│     52.15│     2.870│"}) {
+    EXPECT_NE(heelTopDocument.out.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(heelTopDocument.out.find("│背面土　　　　　│"), std::string::npos);
+}
+
 TEST(BackfillCliTest, ACaseWithoutASolutionIsNgAndTheOthersGoOn) {
   // 1:3 is 18.43°: the large earthquake's θ = atan 0.25 = 14.04° leaves φ − θ below it.
   const RunResult run = RunCli({"--earth-method", "wedge", "--slope", "3", "--seismic", "--json"});
