@@ -75,9 +75,7 @@ void AddLoadOptions(CLI::App& app, LoadOptions& o) {
   app.add_option("--slope-height", o.slopeHeight,
                  "のり面の高さ（m、その先は水平。既定: 無限に続く）")
       ->type_name("H");
-  app.add_option("--back-face", o.backFace,
-                 "土圧の作用面: heel（かかと版先端の鉛直面、既定）、stem（壁版の背面）、"
-                 "heelTop（かかと版先端と壁版背面の天端を結ぶ面）")
+  app.add_option("--back-face", o.backFace, "土圧の作用面: heel（かかと版先端の鉛直面、既定）")
       ->type_name("heel|stem|heelTop");
   app.add_option("--wall-friction", o.wallFriction,
                  "壁面摩擦角 δ: 度、または 2/3phi、phi/2、beta、phi、0（既定: 作用面による）")
