@@ -142,8 +142,8 @@ TEST(BackFacesTest, TheStemsFaceIsCoulombWithTheConcretesFriction) {
       const CaseEarth& e = *r.earth;
       const bool seismic = r.kh > 0.0L;
       EXPECT_EQ(e.delta.value(), seismic ? 15.0L : 20.0L);
-      EXPECT_EQ(e.deltaRule, seismic ? "φ/2（壁面はコンクリート、地震時）"
-                                     : "2φ/3（壁面はコンクリート、常時）");
+      EXPECT_EQ(e.deltaRule,
+                seismic ? "φ/2（壁面はコンクリート、地震時）" : "2φ/3（壁面はコンクリート、常時）");
       EXPECT_EQ(e.alpha.value(), 0.0L);
       EXPECT_NEAR(e.H.value(), 3.3L, 1e-15L);
       const Real KA = *CoulombCoefficient({30.0L, 0.0L, Beta(), e.delta, r.kh});
@@ -205,8 +205,8 @@ TEST(BackFacesTest, TheDistributionOnAPlaneSlopePutsTheSurchargeAtHalfTheHeight)
         // PA·yE = (γH³/6 + q′H²/2)·KA.
         const Real H = ex.H;
         const Real a = ex.alpha * kRadian, b = Beta() * kRadian;
-        const Real qLine = x.qe * Real(std::cos(a.value()) * std::cos(b.value()) /
-                                       std::cos((a - b).value()));
+        const Real qLine =
+            x.qe * Real(std::cos(a.value()) * std::cos(b.value()) / std::cos((a - b).value()));
         const Real KA = *CoulombCoefficient({30.0L, ex.alpha, Beta(), ex.delta, x.kh});
         const Real above = (17.0L * H * H * H / 6.0L + qLine * H * H / 2.0L) * KA / ex.PA;
         EXPECT_NEAR((ey.yE - ey.foot).value(), above.value(), 1e-11L);
