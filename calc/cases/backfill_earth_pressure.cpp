@@ -1,5 +1,6 @@
-// The surface from the top of the stem's back face seen from the heel end, the wall friction by
-// its rule, and the thrust with its components at a third of the back face's height.
+// The surface from the top of the stem's back face seen from the foot of the back face, the wall
+// friction by its rule, and the thrust with its components at a third of the back face's height or
+// where its distribution puts it.
 #include "calc/cases/backfill_earth_pressure.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "calc/cases/backfill_surface.h"
 #include "calc/cases/load_cases.h"
 #include "calc/earth/coulomb.h"
+#include "calc/earth/thrust_distribution.h"
 
 namespace korvanel {
 
@@ -57,12 +59,24 @@ std::optional<CaseWeight> SoilOverHeel(const std::vector<SurfacePiece>& pieces, 
   return CaseWeight{"背面土（斜面）", area * gamma, xMoment / area, yMoment / area, true};
 }
 
+// The soil over the heel inside a face from the heel end's foot to the stem's top: the triangle
+// between the stem, the heel's top and the face, which crosses the heel's top L1·Hs/H0 from the
+// stem.
+std::optional<CaseWeight> SoilInsideFace(Real root, Real L1, Real Hs, Real H0, Real t3,
+                                         Real gamma) {
+  if (!(L1 > 0.0L) || !(Hs > 0.0L)) return std::nullopt;
+  const Real width = L1 * Hs / H0;
+  return CaseWeight{"背面土（三角形）", width * Hs / 2.0L * gamma, root + width / 3.0L,
+                    t3 + Hs / 3.0L, true};
+}
+
 // The slope of the line from the face's top to where the plane of `wedge` meets the surface,
 // within 0 and φ.
 Real LineSlope(const WedgeProblem& p, const WedgeResult& wedge) {
   const std::optional<WedgeResult> at = WedgeThrust(p, wedge.omega);
   if (!at) return p.delta;
-  const Real line = Degrees(at->meet.y + at->zc - p.H, at->meet.x);
+  const Real top = -(p.H * Real(std::tan((p.alpha * kRadian).value())));
+  const Real line = Degrees(at->meet.y + at->zc - p.H, at->meet.x - top);
   return std::min(std::max(line, Real(0.0L)), p.phi);
 }
 
@@ -90,34 +104,73 @@ WedgeResult WithFrictionByLine(WedgeProblem& p, WedgeResult wedge) {
 BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadConditions& loads)
     : method_(loads.earthMethod),
       friction_(loads.wallFriction),
+      face_(loads.backFace),
+      application_(loads.application.value_or(EarthApplication::Third)),
       phi_(s.phi),
       c_(s.c),
       gamma_(s.gamma),
       surcharge_(loads.surcharge),
       crack_(loads.cohesion == EarthCohesion::Crack),
-      B_(s.B),
-      L1_(s.L1),
+      footX_(s.B),
+      footY_(0.0L),
+      alpha_(0.0L),
+      run_(0.0L),
       beyond_(0.0L),
-      heelEndAngle_(0.0L),
+      topAngle_(0.0L),
       steepest_(0.0L) {
   const Real H0 = StemHeightAboveSlab(s) + s.t3;
   const std::vector<SurfacePiece> pieces = SurfacePiecesOf(loads);
-  H_ = H0 + SurfaceHeightOn(SurfacePieceAt(pieces, L1_), L1_);
+  const Real L1 = s.L1;
+  Real topDx = 0.0L;  // the surface's dx at the face's top
+  Real level = H0;    // the height of the stem's top in the face's frame
+  switch (face_) {
+    case BackFace::Heel:
+      // The vertical through the heel end up to the surface there: the soil over the heel is
+      // inside it.
+      run_ = L1;
+      topDx = L1;
+      H_ = H0 + SurfaceHeightOn(SurfacePieceAt(pieces, L1), L1);
+      break;
+    case BackFace::Stem:
+      // The stem's own face, from the heel's top; without a heel the slab's end is flush with it.
+      if (HasHeel(s.shape)) {
+        footX_ = s.L2 + s.t2;
+        footY_ = s.t3;
+        H_ = StemHeightAboveSlab(s);
+        level = H_;
+      } else {
+        H_ = H0;
+      }
+      break;
+    case BackFace::HeelTop:
+      run_ = L1;
+      H_ = H0;
+      alpha_ = Degrees(L1, H0);
+      break;
+  }
   beyond_ = pieces.back().angle;
-  heelEndAngle_ = SurfacePieceAt(pieces, L1_).angle;
+  topAngle_ = SurfacePieceAt(pieces, topDx).angle;
   for (const SurfacePiece& p : pieces) steepest_ = std::max(steepest_, p.angle);
-  // The surface's vertices behind the heel end, in the frame of the back face (origin at its
+  // The surface's vertices behind the face's top, in the frame of the back face (origin at its
   // foot).
   for (const SurfacePiece& p : pieces) {
-    if (p.x1 && *p.x1 > L1_) surface_.push_back({*p.x1 - L1_, H0 + p.y1});
+    if (p.x1 && *p.x1 > topDx) surface_.push_back({*p.x1 - run_, level + p.y1});
   }
   for (const StripLoad& strip : loads.strips) {
     if (!(strip.q > 0.0L)) continue;
     std::optional<Real> x2;
-    if (strip.x2) x2 = *strip.x2 - L1_;
-    strips_.push_back({strip.x1 - L1_, x2, strip.q});
+    if (strip.x2) x2 = *strip.x2 - run_;
+    strips_.push_back({strip.x1 - run_, x2, strip.q});
   }
-  soil_ = SoilOverHeel(pieces, B_ - L1_, L1_, H0, gamma_);
+  // The uniform q from the face's top on (a start before the top counts from the top).
+  qeFrom_ = std::min(-run_, -(H_ * Real(std::tan((alpha_ * kRadian).value()))));
+  if (face_ == BackFace::HeelTop) {
+    // The face cuts the column over the heel: the soil in front of it is the wall's, the surface
+    // and its loads lie behind it, on the wedge.
+    held_ = {false, false, SoilInsideFace(s.B - L1, L1, StemHeightAboveSlab(s), H0, s.t3, gamma_)};
+  } else {
+    held_.soil = SoilOverHeel(pieces, s.B - L1, L1, H0, gamma_);
+  }
 }
 
 std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, const CaseSetting& c,
@@ -126,13 +179,13 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
   r.qe = c.surcharge ? surcharge_ : Real(0.0L);
   CaseEarth e;
   e.method = method_;
-  e.backFace = BackFace::Heel;
-  e.alpha = 0.0L;
+  e.backFace = face_;
+  e.alpha = alpha_;
   e.H = H_;
   const bool plane = surface_.empty();
   // The friction on a soil-to-soil face in a slope is the slope's obliquity (Rankine's): β for a
   // plane, for a broken surface the line from the face's top to where the governing plane meets
-  // the surface, found with the wedge.
+  // the surface, found with the wedge. On the stem's concrete it is a part of φ by the case.
   bool byLine = false;
   if (friction_.degrees) {
     e.delta = *friction_.degrees;
@@ -149,24 +202,47 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
   } else if (friction_.rule == "0") {
     e.delta = 0.0L;
     e.deltaRule = "0";
+  } else if (friction_.rule.empty() && face_ == BackFace::Stem) {
+    const bool seismic = IsSeismic(*c.entry);
+    e.delta = seismic ? phi_ / 2.0L : phi_ * 2.0L / 3.0L;
+    e.deltaRule =
+        seismic ? "φ/2（壁面はコンクリート、地震時）" : "2φ/3（壁面はコンクリート、常時）";
   } else {
     byLine = !plane;
-    e.delta = plane ? beyond_ : (surface_.front().y - H_ > 0.0L ? heelEndAngle_ : Real(0.0L));
+    e.delta = plane ? beyond_ : (surface_.front().y - H_ > 0.0L ? topAngle_ : Real(0.0L));
     e.deltaRule = plane ? "β（地表面の勾配）" : "β′（背面頂部とすべり面上端を結ぶ線の勾配）";
   }
   if (e.delta > phi_) e.delta = phi_;
   e.steep = steepest_ > phi_;
+  // A face that leans back so far that the wall's reaction, turned by δ and θ, lies along it or
+  // beyond: no wedge is held (the line's δ is bounded by φ).
+  const Real theta = Real(std::atan(c.kh.value())) / kRadian;
+  if (beyond_ < phi_ - theta && !(alpha_ + (byLine ? phi_ : e.delta) + theta < 90.0L)) {
+    r.message = kFaceTooInclined;
+    return std::nullopt;
+  }
+  // The thrust on the top z of the face and its integral over [0, z], for the distribution.
+  WedgeProblem p{};
+  std::optional<Real> KA;
+  Real qeLine = 0.0L;  // Coulomb's surcharge per metre of the face's height
   if (method_ == EarthMethod::Coulomb) {
-    const std::optional<Real> KA = CoulombCoefficient({phi_, 0.0L, beyond_, e.delta, c.kh});
+    KA = CoulombCoefficient({phi_, alpha_, beyond_, e.delta, c.kh});
     if (!KA) {
       r.message = kNoBackfillSolution;
       return std::nullopt;
     }
-    e.PA = (gamma_ * H_ * H_ / 2.0L + r.qe * H_) * *KA;
+    // q over the wedge's surface span, which is H·cos α·cos β / cos(α − β) per unit of the
+    // triangle's ½·γ·H² (the whole of it on a vertical face).
+    qeLine = r.qe;
+    if (alpha_ != 0.0L) {
+      const Real a = alpha_ * kRadian, b = beyond_ * kRadian;
+      qeLine = r.qe * Real(std::cos(a.value())) * Real(std::cos(b.value())) /
+               Real(std::cos((a - b).value()));
+    }
+    e.PA = (gamma_ * H_ * H_ / 2.0L + qeLine * H_) * *KA;
   } else {
-    WedgeProblem p{};
     p.H = H_;
-    p.alpha = 0.0L;
+    p.alpha = alpha_;
     p.delta = e.delta;
     p.phi = phi_;
     p.c = c_;
@@ -175,13 +251,13 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     p.kh = c.kh;
     p.surface = surface_;
     p.beyond = beyond_;
-    if (r.qe > 0.0L) p.strips.push_back({-L1_, std::nullopt, r.qe});
+    if (r.qe > 0.0L) p.strips.push_back({qeFrom_, std::nullopt, r.qe});
     // The strips act where the case takes the surface load, as q does.
     if (c.surcharge) p.strips.insert(p.strips.end(), strips_.begin(), strips_.end());
     if (byLine) {
       // A first δ from the plane of Rankine's wedge, 45° + (φ − θ)/2, close to the governing one.
       WedgeResult guess;
-      guess.omega = 45.0L + (phi_ - Real(std::atan(c.kh.value())) / kRadian) / 2.0L;
+      guess.omega = 45.0L + (phi_ - theta) / 2.0L;
       p.delta = LineSlope(p, guess);
     }
     WedgeResult wedge = SolveTrialWedge(p);
@@ -200,10 +276,45 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     if (wedge.PA > 0.0L) e.meet = wedge.meet;
   }
   const Real angle = (e.alpha + e.delta) * kRadian;
-  e.PH = e.PA * Real(std::cos(angle.value()));
+  const Real cosine = Real(std::cos(angle.value()));
+  e.PH = e.PA * cosine;
   e.PV = e.PA * Real(std::sin(angle.value()));
-  e.yE = H_ / 3.0L;
-  e.xP = B_;
+  // The stem takes the face's pressure down to its own height below the face's top.
+  const Real Hs = w.Hs;
+  Real above = H_ / 3.0L;  // the point of application above the face's foot
+  if (application_ == EarthApplication::Third) {
+    const Real ratio = Hs / H_;
+    e.stemThrust = e.PH * ratio * ratio;
+    e.stemMoment = e.stemThrust * Hs / 3.0L;
+  } else {
+    // P(z) of the top z of the face: PA·yE = ∫₀ᴴ P, the stem's moment ∫₀^Hs P.
+    Real onStem, toStem, below;
+    if (KA) {
+      const auto thrust = [&](Real z) { return (gamma_ * z * z / 2.0L + qeLine * z) * *KA; };
+      const auto integral = [&](Real z) {
+        return (gamma_ * z * z * z / 6.0L + qeLine * z * z / 2.0L) * *KA;
+      };
+      onStem = thrust(Hs);
+      toStem = integral(Hs);
+      below = integral(H_) - toStem;
+    } else {
+      onStem = Hs < H_ ? ThrustOnTop(p, Hs) : e.PA;
+      toStem = ThrustIntegral(p, 0.0L, Hs, e.PA);
+      below = ThrustIntegral(p, Hs, H_, e.PA);
+    }
+    if (e.PA > 0.0L) above = (toStem + below) / e.PA;
+    e.stemThrust = onStem * cosine;
+    e.stemMoment = toStem * cosine;
+  }
+  e.foot = footY_;
+  e.yE = footY_ + above;
+  // On a face that leans, the point lies back from the foot by the face's run over its height.
+  e.xP = alpha_ == 0.0L ? footX_ : footX_ - above * run_ / H_;
+  if (face_ == BackFace::Heel) {
+    e.heelArm = run_;
+  } else if (face_ == BackFace::HeelTop) {
+    e.heelArm = run_ - above * run_ / H_;
+  }
   e.KA = 2.0L * e.PA / (gamma_ * H_ * H_);
   r.K = 2.0L * e.PH / (gamma_ * H_ * H_);
   r.earth = e;

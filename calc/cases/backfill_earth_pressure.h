@@ -1,5 +1,7 @@
-// BackfillEarthPressure: the earth pressure on the vertical through the heel end from the
-// backfill's geometry, by Coulomb's closed form or the trial wedge, with its wall friction.
+// BackfillEarthPressure: the earth pressure on the back face (the vertical through the heel end,
+// the stem's back face, or the line from the heel end to the stem's top) from the backfill's
+// geometry, by Coulomb's closed form or the trial wedge, with its wall friction and its point of
+// application.
 #pragma once
 
 #include <vector>
@@ -13,27 +15,32 @@ namespace korvanel {
 class BackfillEarthPressure : public EarthPressureModel {
  public:
   /// The model of the wall of `state` (φ, c, γ, its heel) under `loads` (method, surface, strips,
-  /// cohesion, friction).
+  /// cohesion, friction, back face, application).
   BackfillEarthPressure(const CalcState& state, const LoadConditions& loads);
 
   std::optional<BackDiagram> Diagram(const CaseWall& wall, const CaseSetting& setting,
                                      CaseResult& result) const override;
-  std::optional<CaseWeight> SoilAboveStem() const override { return soil_; }
+  HeelHolding HeldOverHeel() const override { return held_; }
   BackDiagram DiagramOf(const CaseWall& wall, const CaseResult& result) const override;
 
  private:
   EarthMethod method_;
   WallFriction friction_;
+  BackFace face_;
+  EarthApplication application_;
   Real phi_, c_, gamma_, surcharge_;
   bool crack_;
-  Real B_, L1_;
-  Real H_;  // the height of the back face: H0 and the rise of the surface over the heel
+  Real footX_, footY_;  // the face's foot P0 from the toe edge and above the base bottom
+  Real H_;              // the face's vertical height: for the heel end's, with the surface's rise
+  Real alpha_;          // of the face from the vertical, degrees
+  Real run_;            // from the face's foot back to the stem's top, horizontally
   std::vector<WedgePoint> surface_;   // after the top of the back face, in its frame
   std::vector<SurfaceStrip> strips_;  // the conditions' strips in that frame, beside the uniform q
+  Real qeFrom_;                       // where the uniform q starts in that frame: at the face's top
   Real beyond_;                       // degrees
-  Real heelEndAngle_;                 // of the surface where it leaves the heel end, degrees
+  Real topAngle_;                     // of the surface where it leaves the face's top, degrees
   Real steepest_;                     // the steepest rise of the surface, degrees
-  std::optional<CaseWeight> soil_;
+  HeelHolding held_;
 };
 
 }  // namespace korvanel

@@ -52,6 +52,11 @@ struct CaseEarth {
   Real PA, PH, PV;            ///< the thrust and its horizontal and vertical components, kN
   Real yE;                    ///< its height above the base bottom, m
   Real xP;                    ///< its arm from the toe edge, m
+  Real foot;                  ///< the height of the face's foot above the base bottom, m
+  /// The horizontal thrust on the stem (the face's down to the stem's height below its top) and
+  /// its moment about the stem's root, kN and kN·m.
+  Real stemThrust, stemMoment;
+  std::optional<Real> heelArm;       ///< PV's arm from the heel's root; empty: the stem takes PV
   std::optional<Real> W, Q, cl, zc;  ///< the governing wedge (wedge)
   /// Where the governing slip plane meets the surface lowered by zc, from the foot of the back
   /// face (wedge, where the thrust is positive).

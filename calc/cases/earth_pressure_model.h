@@ -10,6 +10,15 @@
 
 namespace korvanel {
 
+/// What over the heel stands on the wall with the back face of a model: the column of soil under
+/// the stem's top (the weight table's 背面土), the surface load and strips on the heel, and more
+/// soil (x from the toe edge, y above the base bottom).
+struct HeelHolding {
+  bool column = true;     ///< false where the back face cuts through the column
+  bool surcharge = true;  ///< false where the surface over the heel lies outside the back face
+  std::optional<CaseWeight> soil;  ///< above the stem's top, or the part of the column inside
+};
+
 class EarthPressureModel {
  public:
   virtual ~EarthPressureModel() = default;
@@ -20,10 +29,8 @@ class EarthPressureModel {
   virtual std::optional<BackDiagram> Diagram(const CaseWall& wall, const CaseSetting& setting,
                                              CaseResult& result) const = 0;
 
-  /// The soil over the heel above the top of the stem's back face, which a virtual back face
-  /// through the heel end holds as part of the wall (x from the toe edge, y above the base
-  /// bottom); empty where there is none.
-  virtual std::optional<CaseWeight> SoilAboveStem() const { return std::nullopt; }
+  /// What over the heel the wall carries: by default the column and the surcharge, no more.
+  virtual HeelHolding HeldOverHeel() const { return {}; }
 
   /// The diagram of a case this model computed before, from the values it set in `result`.
   virtual BackDiagram DiagramOf(const CaseWall& wall, const CaseResult& result) const = 0;

@@ -16,6 +16,10 @@ namespace korvanel {
 inline constexpr const char* kNoSeismicCoefficient = "地震時土圧係数が求まりません（kh > tanφ）";
 /// The text of a case whose backfill surface leaves no wedge that stands.
 inline constexpr const char* kNoBackfillSolution = "土圧が求まりません（のり面勾配が φ−θ 以上）";
+/// The text of a case whose back face leans so far, with its wall friction and the earthquake,
+/// that the wall's reaction turns past the face: α + δ + θ of 90° or more.
+inline constexpr const char* kFaceTooInclined =
+    "土圧が求まりません（背面の傾きα・壁面摩擦角δ・地震合成角θの和が 90° 以上）";
 /// The text of a case whose resultant falls outside the base.
 inline constexpr const char* kResultantOutside = "合力が底版の外にあります";
 /// The text of a case whose uplift reaches the weight.

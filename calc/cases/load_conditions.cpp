@@ -55,7 +55,7 @@ std::string GroundNames(const Standard& standard) {
   return names;
 }
 
-// The backfill's surface by its points, its strips, its cohesion and where its thrust acts; a list
+// The backfill's surface by its points, its strips and its cohesion; a list
 // names its first entry out of range by its index, as the input's key path does.
 template <class Fail>
 void FailedBackfill(const LoadConditions& loads, const Fail& fail) {
@@ -119,10 +119,6 @@ void FailedBackfill(const LoadConditions& loads, const Fail& fail) {
   if (coulomb && loads.cohesion == EarthCohesion::Crack) {
     fail("earth.cohesion",
          "クーロン式は背面土の粘着力を扱いません。試行くさび法を選んでください。");
-  }
-  if (loads.application == EarthApplication::Distribution) {
-    fail("earth.application",
-         "土圧の作用位置 distribution はまだ計算できません。third を入力してください。");
   }
 }
 
@@ -294,10 +290,6 @@ std::vector<FailedCheck> FailedLoadConditions(const LoadConditions& loads, const
     fail("earthMethod",
          "地表面の点・帯状荷重・背面土の粘着力・土圧の作用位置は土圧の算定方法 coulomb か wedge "
          "と共に入力してください。");
-  }
-  if (loads.backFace != BackFace::Heel) {
-    fail("backFace", std::string("仮想背面 ") + BackFaceName(loads.backFace) +
-                         " はまだ計算できません。heel を入力してください。");
   }
   if (loads.wallFriction.degrees && !Within(*loads.wallFriction.degrees, 0.0L, s.phi)) {
     fail("wallFriction", "壁面摩擦角δに0以上φ以下を入力してください。");

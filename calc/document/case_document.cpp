@@ -149,14 +149,28 @@ void WriteBearing(LineWriter& out, const CaseDocumentInput& in, const CaseResult
   WriteMaxReaction(out, in, r);
 }
 
-std::string EarthMethodTitle(EarthMethod method) {
-  return std::string(method == EarthMethod::Coulomb ? "クーロン式" : "試行くさび法") +
-         "（仮想背面：かかと版先端の鉛直面）";
+// The face the thrust acts on, as the documents name it.
+const char* BackFaceTitle(BackFace face) {
+  switch (face) {
+    case BackFace::Stem:
+      return "土圧作用面：壁版の背面";
+    case BackFace::HeelTop:
+      return "仮想背面：かかと版先端と壁版背面の天端を結ぶ面";
+    case BackFace::Heel:
+      break;
+  }
+  return "仮想背面：かかと版先端の鉛直面";
+}
+
+std::string EarthMethodTitle(EarthMethod method, BackFace face) {
+  return std::string(method == EarthMethod::Coulomb ? "クーロン式" : "試行くさび法") + "（" +
+         BackFaceTitle(face) + "）";
 }
 
 // The earth pressure of a case by Coulomb or the trial wedge, as the forces take it.
 void WriteEarth(LineWriter& out, const CaseDocumentInput& in, const CaseEarth& e) {
-  out.Join("　土圧の算定：", EarthMethodTitle(e.method));
+  out.Join("　土圧の算定：", EarthMethodTitle(e.method, e.backFace));
+  if (e.alpha != 0.0L) out.Format("　背面の傾き　α＝atan(Ｌ１／Ｈ)＝%8.2f°（鉛直から）", {e.alpha});
   out.Join("　壁面摩擦角　δ＝", Fixed{e.delta, 8, 2}, "°（", e.deltaRule, "）");
   if (e.omega) out.Format("　すべり角　ω＝%8.2f°", {*e.omega});
   if (e.W) out.Format("　土くさび重量　Ｗ＝%8.3fkN", {*e.W});
@@ -165,11 +179,19 @@ void WriteEarth(LineWriter& out, const CaseDocumentInput& in, const CaseEarth& e
     out.Format("　粘着力による抵抗　ｃ・ｌ＝%8.3fkN", {*e.cl});
     out.Format("　引張亀裂深さ　ｚｃ＝%8.3fm", {e.zc.value_or(0.0L)});
   }
-  out.Format("　主働土圧合力　ＰＡ＝%8.3fkN（仮想背面の高さ　Ｈ＝%8.3fm）", {e.PA, e.H});
+  if (e.backFace == BackFace::Stem) {
+    out.Format("　主働土圧合力　ＰＡ＝%8.3fkN（壁版背面の高さ　Ｈ＝%8.3fm）", {e.PA, e.H});
+  } else {
+    out.Format("　主働土圧合力　ＰＡ＝%8.3fkN（仮想背面の高さ　Ｈ＝%8.3fm）", {e.PA, e.H});
+  }
   if (e.PA == 0.0L) out.Line("　主働土圧は生じません");
   out.Format("　水平成分　ＰＡＨ＝ＰＡ・cos(α＋δ)＝%8.3fkN", {e.PH});
   out.Format("　鉛直成分　ＰＡＶ＝ＰＡ・sin(α＋δ)＝%8.3fkN", {e.PV});
-  out.Format("　作用高さ　ｙ＝Ｈ／３＝%8.3fm（つま先から　ｘ＝%8.3fm）", {e.yE, e.xP});
+  // Above the base bottom: from the face's foot, on the heel's top for the stem's face.
+  const bool distributed = in.loads.application == EarthApplication::Distribution;
+  const char* height = distributed ? "∫Ｐ(ｚ)ｄｚ／ＰＡ" : "Ｈ／３";
+  out.Join("　作用高さ　ｙ＝", e.foot > 0.0L ? "ｔ３＋" : "", height, "＝", Fixed{e.yE, 8, 3},
+           "m（つま先から　ｘ＝", Fixed{e.xP, 8, 3}, "m）");
   if (e.steep) out.Line("　のり面勾配がφより急です。斜面の安定は別途検討");
 }
 
@@ -232,7 +254,7 @@ void WriteConditions(LineWriter& out, const CaseDocumentInput& in) {
     out.Line("　地下水　　　　なし");
   }
   if (l.earthMethod != EarthMethod::Ka) {
-    out.Join("　土圧の算定　　", EarthMethodTitle(l.earthMethod));
+    out.Join("　土圧の算定　　", EarthMethodTitle(l.earthMethod, l.backFace));
     if (l.surface) {
       // Printed below with the strips.
     } else if (!l.slope) {
@@ -540,8 +562,29 @@ void WriteNotes(LineWriter& out, const CaseDocumentInput& in) {
     out.Line("７．擁壁の高さが２ｍを超えますが、地震時の検討は行っていません。");
   }
   if (in.loads.earthMethod != EarthMethod::Ka) {
-    out.Line("８．土圧は背面の地表面から求め（上の１．と４．に代わります）、仮想背面に三角形分布");
-    out.Line("　　（作用高さＨ／３）で作用させます。壁版にはその分布を壁版の高さまでとります。");
+    const LoadConditions& l = in.loads;
+    const bool distributed = l.application == EarthApplication::Distribution;
+    if (l.backFace == BackFace::Heel && !distributed) {
+      out.Line(
+          "８．土圧は背面の地表面から求め（上の１．と４．に代わります）、仮想背面に三角形分布");
+      out.Line("　　（作用高さＨ／３）で作用させます。壁版にはその分布を壁版の高さまでとります。");
+    } else {
+      out.Line(l.backFace == BackFace::Stem
+                   ? "８．土圧は背面の地表面から求め（上の１．と４．に代わります）、壁版の背面に"
+                   : "８．土圧は背面の地表面から求め（上の１．と４．に代わります）、仮想背面に");
+      out.Line(
+          distributed
+              ? "　　その分布で作用させます。作用高さは深さｚまでの主働土圧Ｐ(ｚ)の積分から求め、"
+              : "　　三角形分布（作用高さＨ／３）で作用させます。");
+      out.Line(distributed ? "　　壁版には壁版の高さまでの分布をとります。"
+                           : "　　壁版にはその分布を壁版の高さまでとります。");
+      if (l.backFace == BackFace::Stem) {
+        out.Line("　　踵版上の土と載荷重は踵版に載る重量で、ＰＡＶは壁版に作用します。");
+      } else if (l.backFace == BackFace::HeelTop) {
+        out.Line(
+            "　　仮想背面より前の土は擁壁の一部、その後ろの地表面と載荷重はくさびに載ります。");
+      }
+    }
     if (in.loads.earthMethod == EarthMethod::Wedge) {
       out.Line("　　ωは0.01°まで表示。ＰＡは拡張倍精度でωを1e-13radまで最大化した値です。");
     }

@@ -16,6 +16,8 @@ constexpr int kSamples = 8;
 constexpr int kParabolas = 6;
 constexpr long double kParabolaShrink = 1.0L / 64.0L;  // the next bracket's half-width per step
 constexpr long double kTolerance = 1e-13L;             // rad
+constexpr long double kMeetSlack = 1e-12L;  // of a piece, m along the ray: a vertex's rounding
+constexpr long double kEndProbe = 1e-9L;    // of a piece: how far in from an end its slope is read
 
 Real Sin(Real degrees) { return Real(std::sin((degrees * kRadian).value())); }
 Real Cos(Real degrees) { return Real(std::cos((degrees * kRadian).value())); }
@@ -40,20 +42,20 @@ std::optional<std::pair<WedgePoint, std::size_t>> Meet(const std::vector<WedgePo
     const WedgePoint d{v[i + 1].x - v[i].x, v[i + 1].y - v[i].y};
     const Real across = Cross(u, d);
     if (across == 0.0L) continue;
-    const Real s = Cross(v[i], u) / across;
-    if (s >= 0.0L && s <= 1.0L) return std::pair{WedgePoint{v[i].x + s * d.x, v[i].y + s * d.y}, i};
+    // A plane through a vertex meets both pieces there, each perhaps a rounding outside its end.
+    Real s = Cross(v[i], u) / across;
+    if (s >= -kMeetSlack && s <= 1.0L + kMeetSlack) {
+      s = std::min(std::max(s, Real(0.0L)), Real(1.0L));
+      return std::pair{WedgePoint{v[i].x + s * d.x, v[i].y + s * d.y}, i};
+    }
   }
   const Real across = Cross(u, ray);
   if (across == 0.0L) return std::nullopt;  // the ray runs beside the plane
   const WedgePoint& last = v.back();
-  const Real s = Cross(last, u) / across;
-  if (s < 0.0L) return std::nullopt;  // it runs away from the plane
+  Real s = Cross(last, u) / across;
+  if (s < -kMeetSlack) return std::nullopt;  // it runs away from the plane
+  s = std::max(s, Real(0.0L));
   return std::pair{WedgePoint{last.x + s * ray.x, last.y + s * ray.y}, v.size() - 1};
-}
-
-Real CrackDepth(const WedgeProblem& p) {
-  if (!p.crack || !(p.c > 0.0L)) return 0.0L;
-  return 2.0L * p.c / p.gamma * Real(std::tan(((45.0L + p.phi / 2.0L) * kRadian).value()));
 }
 
 Real Theta(const WedgeProblem& p) { return Real(std::atan(p.kh.value())) / kRadian; }
@@ -75,7 +77,7 @@ struct Prepared {
 
 Prepared Prepare(const WedgeProblem& p) {
   Prepared w{&p,
-             CrackDepth(p),
+             CrackDepthOf(p),
              {},
              {Cos(p.beyond), Sin(p.beyond)},
              Sin(p.phi),
@@ -177,7 +179,7 @@ PieceRefinement RefinePiece(const Prepared& w, Real a, Real b) {
     const long double across = ux * dy - uy * dx;
     if (across == 0.0L) return lowest;
     const long double s = (ox * uy - oy * ux) / across;
-    if (!(s >= 0.0L)) return lowest;
+    if (!(s >= -kMeetSlack)) return lowest;
     const long double sx = ox + s * dx, sy = oy + s * dy;
     long double twice = base;
     if (zc > 0.0L) {
@@ -218,23 +220,30 @@ PieceRefinement RefinePiece(const Prepared& w, Real a, Real b) {
   if (bestValue == lowest) return out;
   out.found = true;
   out.value = bestValue;
-  // A piece whose best sample is an end has no inner maximum to refine.
-  if (bestSample == 0 || bestSample == kSamples) {
-    out.omega = bestSample == 0 ? a : b;
-    return out;
+  // A piece whose best sample is an end has its maximum there (the kink where the plane passes a
+  // vertex or a strip's edge) unless the thrust falls towards that end: then the maximum lies
+  // within the last step, and the golden section finds it there.
+  const bool atEnd = bestSample == 0 || bestSample == kSamples;
+  if (atEnd) {
+    const long double inward = bestSample == 0 ? kEndProbe : 1.0L - kEndProbe;
+    if (!(thrust(inward) > bestValue)) {
+      out.omega = bestSample == 0 ? a : b;
+      return out;
+    }
   }
   const long double span = ((b - a) * kRadian).value();
   const long double half = std::cos(span / 2.0L);
   const long double tolerance = kTolerance * half * half / std::sin(span);
-  long double left = static_cast<long double>(bestSample - 1) / kSamples;
-  long double right = static_cast<long double>(bestSample + 1) / kSamples;
+  long double left = static_cast<long double>(std::max(bestSample - 1, 0)) / kSamples;
+  long double right = static_cast<long double>(std::min(bestSample + 1, kSamples)) / kSamples;
   // Parabolas through the best sample and its neighbours, then through points close around the
   // vertex, narrow the bracket before the golden section; a bracket whose ends do not stay below
   // its middle is left as the samples gave it.
   long double centre = static_cast<long double>(bestSample) / kSamples, fc = bestValue;
-  long double h = 1.0L / kSamples, fl = samples[static_cast<std::size_t>(bestSample - 1)],
-              fr = samples[static_cast<std::size_t>(bestSample + 1)];
-  for (int round = 0; round < kParabolas; ++round) {
+  long double h = 1.0L / kSamples,
+              fl = atEnd ? 0.0L : samples[static_cast<std::size_t>(bestSample - 1)],
+              fr = atEnd ? 0.0L : samples[static_cast<std::size_t>(bestSample + 1)];
+  for (int round = 0; round < (atEnd ? 0 : kParabolas); ++round) {
     const long double curvature = fl - 2.0L * fc + fr;
     if (!(curvature < 0.0L)) break;
     const long double vertex = centre + h * (fl - fr) / (2.0L * curvature);
@@ -293,6 +302,11 @@ PieceRefinement RefinePiece(const Prepared& w, Real a, Real b) {
 
 }  // namespace
 
+Real CrackDepthOf(const WedgeProblem& p) {
+  if (!p.crack || !(p.c > 0.0L)) return 0.0L;
+  return 2.0L * p.c / p.gamma * Real(std::tan(((45.0L + p.phi / 2.0L) * kRadian).value()));
+}
+
 std::optional<WedgeResult> WedgeThrust(const WedgeProblem& p, Real omega) {
   return Thrust(Prepare(p), omega);
 }
@@ -302,7 +316,7 @@ WedgeResult SolveTrialWedge(const WedgeProblem& p) {
   const Real lo = std::max(p.phi - Theta(p), p.beyond);
   if (!(p.beyond < p.phi - Theta(p))) return best;  // no plane flatter than the ray stands
   best.solved = true;
-  best.zc = CrackDepth(p);
+  best.zc = CrackDepthOf(p);
   best.PA = 0.0L;
   best.omega = lo;
   best.W = best.Q = best.cl = 0.0L;

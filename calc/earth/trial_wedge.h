@@ -50,6 +50,9 @@ struct WedgeResult {
   WedgePoint meet;      ///< where the slip plane meets the surface (lowered by zc)
 };
 
+/// The tension crack's depth zc = 2c/γ·tan(45° + φ/2) with `crack`, else 0.
+Real CrackDepthOf(const WedgeProblem& problem);
+
 /// The thrust P(ω) = [(W + Q)·(sin(ω − φ) + kh·cos(ω − φ)) − c·l·cos φ] / cos(ω − φ − α − δ) of
 /// the wedge on the plane at ω degrees, with its W, Q and c·l; empty where the plane does not
 /// meet the surface.

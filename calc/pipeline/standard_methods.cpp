@@ -101,11 +101,14 @@ CaseFixedLoads FixedLoadsOf(const CalcState& s, const CaseWall& w, const CaseMod
   FixedLoadsBuilder parts(w, fixed);
   const WallParts& p = w.parts;
   const Real t3 = s.t3;
-  parts.AddSoil("背面土", "背面土（水中）", p.backfill, w.hwb, true);
-  if (const std::optional<CaseWeight> above = ModelOf(models.earthPressure).SoilAboveStem()) {
-    fixed.weights[fixed.weightCount++] = *above;
-    fixed.heelSoil = *above;
+  const HeelHolding held = ModelOf(models.earthPressure).HeldOverHeel();
+  if (held.column) parts.AddSoil("背面土", "背面土（水中）", p.backfill, w.hwb, true);
+  if (held.soil) {
+    fixed.weights[fixed.weightCount++] = *held.soil;
+    fixed.heelSoil = *held.soil;
   }
+  fixed.heelColumn = held.column;
+  fixed.heelSurcharge = held.surcharge;
   const std::size_t stem = fixed.weightCount;
   parts.Add("壁版（矩形部）", p.stemRectangle, RectangleWeight(p.stemRectangle, s.gammaC), true);
   parts.Add("壁版（三角形部）", p.stemTriangle, TriangleWeight(p.stemTriangle, s.gammaC), true);
@@ -123,7 +126,7 @@ CaseFixedLoads FixedLoadsOf(const CalcState& s, const CaseWall& w, const CaseMod
       fixed.stemMoment += part.W * (part.y - t3);
     }
   }
-  fixed.heelStrips = HeelStripLoad(loads, s.L1);
+  if (held.surcharge) fixed.heelStrips = HeelStripLoad(loads, s.L1);
   fixed.waterBack = w.gammaW * w.hwb * w.hwb / 2.0L;
   fixed.waterFront = w.gammaW * w.hwf * w.hwf / 2.0L;
   if (w.hwb + w.hwf > 0.0L) {
@@ -190,7 +193,7 @@ void CaseActions(CaseAnalysis& a, const CaseBasis& b) {
   f.uplift = b.fixed.uplift;
   f.upliftArm = b.fixed.upliftArm;
   f.surchargeArm = w.B - b.state.L1 / 2.0L;
-  f.surcharge = c.loaded ? b.loads.surcharge * b.state.L1 : Real(0.0L);
+  f.surcharge = c.loaded && b.fixed.heelSurcharge ? b.loads.surcharge * b.state.L1 : Real(0.0L);
   if (c.loaded && b.fixed.heelStrips.force > 0.0L) {
     // The strips on the heel beside q, the whole at its centroid.
     const Real uniform = f.surcharge;
@@ -288,11 +291,9 @@ void CaseStem(CaseAnalysis& a, const CaseBasis& b) {
   const Real Hs = w.Hs;
   Resultant back = BackLoad(w, a.diagram, Hs, true);
   if (r.earth) {
-    // The triangle of the back face's horizontal component taken down the stem from its top:
-    // PH·(Hs/H)² at a third of Hs.
-    const Real ratio = Hs / r.earth->H;
-    back.force = r.earth->PH * ratio * ratio;
-    back.moment = back.force * Hs / 3.0L;
+    // The back face's horizontal pressure taken down the stem from its top, as the model found it.
+    back.force = r.earth->stemThrust;
+    back.moment = r.earth->stemMoment;
   }
   const Real fenceMoment = r.forces.fence * (Hs + b.loads.fenceHeight);
   Real M = back.moment + fenceMoment;
@@ -327,14 +328,18 @@ void CaseSlabs(CaseAnalysis& a, const CaseBasis& b) {
   if (HasHeel(s.shape)) {
     const Real root = s.L2 + s.t2;
     const Resultant up = UpwardLoad(a.contact, w, root, w.B, root);
-    const Real load = ColumnLoad(b, w.Hs, w.hwb, c.loaded ? b.loads.surcharge : Real(0.0L));
+    // The column of soil where the wall holds it, the slab, and the surface load on it.
+    const Real column = b.fixed.heelColumn ? w.Hs : Real(0.0L);
+    const bool surcharge = c.loaded && b.fixed.heelSurcharge;
+    const Real load = ColumnLoad(b, column, w.hwb, surcharge ? b.loads.surcharge : Real(0.0L));
     Resultant down = LinearLoad(s.L1, load, load, 0.0L, s.L1);
     if (c.loaded && b.fixed.heelStrips.force > 0.0L) down += b.fixed.heelStrips;
     if (r.earth) {
-      // The soil above the stem's top and the thrust's vertical component at the heel end.
+      // The further soil the wall holds (above the stem's top, or inside the face) and the
+      // thrust's vertical component where it acts over the heel.
       const CaseWeight& heelSoil = b.fixed.heelSoil;
       down += Resultant{heelSoil.W, heelSoil.W * (heelSoil.x - root)};
-      down += Resultant{r.earth->PV, r.earth->PV * s.L1};
+      if (r.earth->heelArm) down += Resultant{r.earth->PV, r.earth->PV * *r.earth->heelArm};
     }
     CaseMember& heel = r.heel.emplace();
     MemberSteel(kSlabMember, up.moment - down.moment, up.force - down.force, s.t3,

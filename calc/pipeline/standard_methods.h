@@ -27,8 +27,10 @@ struct CaseFixedLoads {
   Real inertiaWeight, inertiaMoment;  ///< ΣWi, ΣWi·yi of the parts that shake
   Real stemWeight, stemMoment;        ///< the same for the stem, heights above the slab
   Real waterBack, waterFront, uplift, upliftArm;
-  CaseWeight heelSoil{};   ///< above the stem's top, held by a virtual back face; W 0 without
-  Resultant heelStrips{};  ///< the strips on the heel, moment about its root
+  CaseWeight heelSoil{};      ///< the soil the back face holds beside the column; W 0 without
+  Resultant heelStrips{};     ///< the strips on the heel, moment about its root (0: not held)
+  bool heelColumn = true;     ///< the column of soil over the heel stands on it
+  bool heelSurcharge = true;  ///< the surface load over the heel stands on it
 };
 
 /// What every case of a wall shares, formed once for all of them (the cases' wall stage): the wall

@@ -119,7 +119,7 @@ class WindowBackfillTest : public QObject {
   void refusedAsTheCommandLineRefuses_data();
   void refusedAsTheCommandLineRefuses();
   void keptThroughTheInputFile();
-  void backFacesTheCoreDoesNotCompute();
+  void backFacesAsTheCoreJudgesThem();
   void loadConditionsJudgedWithTheBackfill();
   void dialogLaidOutOnce();
 
@@ -372,9 +372,10 @@ void WindowBackfillTest::keptThroughTheInputFile() {
            korvanel::LoadTexts{{"surcharge", "10"}}));
 }
 
-// The back faces the core refuses are offered disabled with its reason; one a file gives is
-// shown chosen and refused, and 荷重条件… unticked says the backfill goes with the cases.
-void WindowBackfillTest::backFacesTheCoreDoesNotCompute() {
+// Each back face is offered as the core judges it: one the core refuses would be disabled with its
+// reason; the stem's face a file gives is shown chosen and passes; and 荷重条件… unticked says the
+// backfill goes with the cases.
+void WindowBackfillTest::backFacesAsTheCoreJudgesThem() {
   WriteFile(Path("wall.json"), R"({"earth":{"method":"wedge","backFace":"stem"}})");
   QVERIFY(w_->form->OpenInputFile(Path("wall.json")));
   const korvanel::DesignTables tables = korvanel::LoadDesignTables(TablesFolder());
@@ -404,8 +405,9 @@ void WindowBackfillTest::backFacesTheCoreDoesNotCompute() {
     QVERIFY(model->item(0)->isEnabled());
     QCOMPARE(dialog.findChild<QLabel*>("BackFaceNote")->text(), notes.join('\n'));
     QCOMPARE(faces->currentData().toString(), "stem");
-    QCOMPARE(Messages(dialog), "仮想背面 stem はまだ計算できません。heel を入力してください。");
-    QVERIFY(!OkOffered(dialog));
+    // Every face the core computes is offered: the stem's own face passes as the heel's does.
+    QCOMPARE(Messages(dialog), QString());
+    QVERIFY(OkOffered(dialog));
     faces->setCurrentIndex(0);
     QCOMPARE(Messages(dialog), QString());
     QVERIFY(OkOffered(dialog));

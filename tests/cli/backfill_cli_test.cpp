@@ -169,10 +169,10 @@ TEST(BackfillCliTest, BadBackfillInputs) {
       {{"--earth-method", "coulomb", "--slope", "2", "--slope-height", "1"},
        1,
        "クーロン式は一様なのり面に限ります"},
-      {{"--earth-method", "wedge", "--back-face", "stem"}, 1, "仮想背面 stem はまだ計算できません"},
-      {{"--earth-method", "wedge", "--back-face", "heelTop"},
+      {{"--back-face", "stem"}, 1, "のり面・仮想背面・壁面摩擦角は土圧の算定方法 coulomb か wedge"},
+      {{"--earth-method", "wedge", "--back-face", "stem", "--water-back", "1"},
        1,
-       "仮想背面 heelTop はまだ計算できません"},
+       "水位があるときの土圧はKaの入力欄で求めます。土圧の算定方法に ka を入力してください。"},
       {{"--earth-method", "wedge", "--wall-friction", "30.5"}, 1, "壁面摩擦角δに0以上φ以下"},
       {{"--earth-method", "wedge", "--wall-friction", "-1"}, 1, "壁面摩擦角δに0以上φ以下"},
       {{"--slope", "1.5"}, 1, "coulomb か wedge と共に"},
@@ -198,6 +198,51 @@ TEST(BackfillCliTest, BadBackfillInputs) {
             std::string::npos)
       << batch.out;
   EXPECT_NE(batch.out.find("\"omega\":56.95"), std::string::npos);
+}
+
+// The faces and the distribution from the options and the earth object: each case's earth names
+// them as given, and the case document prints the face used and how the height was found.
+TEST(BackfillCliTest, TheBackFacesAndTheDistributionAsGiven) {
+  TempFolder folder;
+  const std::string file = (folder / "earth.json").string();
+  WriteBytes(file, R"({"method":"coulomb","backFace":"stem","application":"distribution",)"
+                   R"("slopeRatio":{"n":4}})");
+  const Json stem = JsonOf({"--earth", file, "--surcharge", "10", "--seismic", "--json"});
+  EXPECT_EQ(stem["loads"]["backFace"], "stem");
+  EXPECT_EQ(stem["loads"]["application"], "distribution");
+  for (const Json& c : stem["cases"]) {
+    EXPECT_EQ(c["earth"]["backFace"], "stem");
+    EXPECT_EQ(c["earth"]["application"], "distribution");
+    EXPECT_EQ(c["earth"]["xP"], 2.25);
+    EXPECT_NEAR(c["earth"]["H"].get<double>(), 3.3, 1e-15);
+  }
+  const Json heelTop = JsonOf({"--earth-method", "wedge", "--back-face", "heelTop", "--json"});
+  const Json& e = heelTop["cases"][0]["earth"];
+  EXPECT_EQ(e["backFace"], "heelTop");
+  EXPECT_EQ(e["application"], "third");
+  EXPECT_NEAR(e["alpha"].get<double>(), std::atan2(2.0, 3.55) * 180.0 / M_PI, 1e-13);
+  const RunResult stemDocument = RunCli({"--earth", file, "--surcharge", "10", "--cases"});
+  ASSERT_EQ(stemDocument.status, 0) << stemDocument.err;
+  for (const char* line :
+       {"　土圧の算定　　クーロン式（土圧作用面：壁版の背面）\n",
+        "　土圧の算定：クーロン式（土圧作用面：壁版の背面）\n",
+        "　壁面摩擦角　δ＝   20.00°（2φ/3（壁面はコンクリート、常時））\n",
+        "　主働土圧合力　ＰＡ＝  45.708kN（壁版背面の高さ　Ｈ＝   3.300m）\n",
+        "　作用高さ　ｙ＝ｔ３＋∫Ｐ(ｚ)ｄｚ／ＰＡ＝   1.495m（つま先から　ｘ＝   2.250m）\n",
+        "　　その分布で作用させます。作用高さは深さｚまでの主働土圧Ｐ(ｚ)の積分から求め、\n"}) {
+    EXPECT_NE(stemDocument.out.find(line), std::string::npos) << line;
+  }
+  const RunResult heelTopDocument =
+      RunCli({"--earth-method", "wedge", "--back-face", "heelTop", "--cases"});
+  ASSERT_EQ(heelTopDocument.status, 0) << heelTopDocument.err;
+  for (const char* line :
+       {"　土圧の算定：試行くさび法（仮想背面：かかと版先端と壁版背面の天端を結ぶ面）\n",
+        "　背面の傾き　α＝atan(Ｌ１／Ｈ)＝   29.40°（鉛直から）\n",
+        "　作用高さ　ｙ＝Ｈ／３＝   1.183m（つま先から　ｘ＝   3.583m）\n",
+        "│背面土（三角形）│     52.15│     2.870│"}) {
+    EXPECT_NE(heelTopDocument.out.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(heelTopDocument.out.find("│背面土　　　　　│"), std::string::npos);
 }
 
 TEST(BackfillCliTest, ACaseWithoutASolutionIsNgAndTheOthersGoOn) {

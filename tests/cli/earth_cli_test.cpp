@@ -141,12 +141,14 @@ TEST(EarthCliTest, BadEarthObjects) {
       {R"({"method":"coulomb","strips":[{"x1":0,"x2":"inf","q":5}]})", 1,
        "クーロン式は帯状荷重を扱いません。試行くさび法を選んでください。\n",
        "クーロン式は帯状荷重を扱いません。試行くさび法を選んでください。"},
-      {R"({"method":"wedge","application":"distribution"})", 1,
-       "土圧の作用位置 distribution はまだ計算できません。third を入力してください。\n",
-       "土圧の作用位置 distribution はまだ計算できません。third を入力してください。"},
-      {R"({"method":"wedge","backFace":"stem"})", 1,
-       "仮想背面 stem はまだ計算できません。heel を入力してください。\n",
-       "仮想背面 stem はまだ計算できません。heel を入力してください。"},
+      {R"({"method":"ka","backFace":"heelTop"})", 1,
+       "のり面・仮想背面・壁面摩擦角は土圧の算定方法 coulomb か wedge と共に入力してください。\n",
+       "のり面・仮想背面・壁面摩擦角は土圧の算定方法 coulomb か wedge と共に入力してください。"},
+      {R"({"method":"ka","application":"distribution"})", 1,
+       "地表面の点・帯状荷重・背面土の粘着力・土圧の作用位置は土圧の算定方法 coulomb か wedge "
+       "と共に入力してください。\n",
+       "地表面の点・帯状荷重・背面土の粘着力・土圧の作用位置は土圧の算定方法 coulomb か wedge "
+       "と共に入力してください。"},
       {R"({"cohesion":"crack"})", 1,
        "地表面の点・帯状荷重・背面土の粘着力・土圧の作用位置は土圧の算定方法 coulomb か wedge "
        "と共に入力してください。\n",

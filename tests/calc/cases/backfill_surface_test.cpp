@@ -222,8 +222,6 @@ TEST(BackfillSurfaceTest, RefusedPointsAndStrips) {
        "帯状荷重 strips[0] のqに0以上100以下を入力してください。"},
       {strips(std::vector<StripLoad>(kMaxStrips + 1, {0.0L, std::nullopt, 1.0L})),
        "帯状荷重は20個までにしてください。"},
-      {[](LoadConditions& l) { l.application = EarthApplication::Distribution; },
-       "土圧の作用位置 distribution はまだ計算できません。third を入力してください。"},
       {[](LoadConditions& l) {
          l.slope = 2.0L;
          l.surface = SurfacePolyline{{{0.0L, 0.0L}}, 0.0L};

@@ -96,6 +96,37 @@ TEST(TrialWedgeTest, AFiniteSlopeSteeperThanPhiUpToABermHasASolution) {
   EXPECT_NEAR(r.omega.value(), 50.59L, 0.005L);
 }
 
+// The governing wedge is no lower than any plane of a dense sweep: where the best of a piece's
+// samples is its end but the maximum lies just inside it (the berm's edge 0.04° above it), and
+// where the governing plane passes the berm's edge itself (a rounding off either piece).
+TEST(TrialWedgeTest, NoPlaneOfADenseSweepPushesHarder) {
+  struct Case {
+    Real H, alpha, delta, top;
+  } cases[] = {{0.55797L, 0.0L, 10.508019780395877L, 0.0L},
+               {0.002448L, 29.396052854943256L, 20.057866829494774L, 0.0L}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.H.value());
+    WedgeProblem p = PlaneSlope(c.H, c.alpha, 0.0L, c.delta, 30.0L, 0.0L);
+    p.gamma = 17.0L;
+    // A slope of 1:1.5 up to a berm 2 m above the face's top as the top part of a deeper face
+    // sees it, q 10 from the top.
+    const Real shift = (3.55L - c.H) * Real(std::tan((c.alpha * kRadian).value()));
+    const Real top = -(c.H * Real(std::tan((c.alpha * kRadian).value())));
+    p.surface = {{top + 3.0L, c.H + 2.0L}};
+    p.strips = {{top - shift, std::nullopt, 10.0L}};
+    const WedgeResult r = SolveTrialWedge(p);
+    ASSERT_TRUE(r.solved);
+    long double swept = 0.0L;
+    for (long double omega = 30.0005L; omega < 90.0L; omega += 0.0005L) {
+      if (const std::optional<WedgeResult> w = WedgeThrust(p, omega)) {
+        swept = std::max(swept, w->PA.value());
+      }
+    }
+    EXPECT_GE(r.PA.value(), swept);
+    EXPECT_LT(r.PA.value(), swept * (1.0L + 1e-4L));
+  }
+}
+
 // A strip load on the whole surface is the uniform surcharge: (½γH² + qH)·Ka on a level fill.
 TEST(TrialWedgeTest, AStripOverTheWholeSurfaceIsTheUniformSurcharge) {
   WedgeProblem p = PlaneSlope(4.0L, 0.0L, 0.0L, 0.0L, 30.0L, 0.0L);
