@@ -7,14 +7,16 @@
 #include "calc/cases/earth_pressure_model.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/earth/trial_wedge.h"
+#include "calc/earth/trial_wedge_memo.h"
 
 namespace korvanel {
 
 class BackfillEarthPressure : public EarthPressureModel {
  public:
   /// The model of the wall of `state` (φ, c, γ, its heel) under `loads` (method, surface, strips,
-  /// cohesion, friction).
-  BackfillEarthPressure(const CalcState& state, const LoadConditions& loads);
+  /// cohesion, friction); its wedges through `wedges` where one is given.
+  BackfillEarthPressure(const CalcState& state, const LoadConditions& loads,
+                        TrialWedgeMemo* wedges = nullptr);
 
   std::optional<BackDiagram> Diagram(const CaseWall& wall, const CaseSetting& setting,
                                      CaseResult& result) const override;
@@ -34,6 +36,7 @@ class BackfillEarthPressure : public EarthPressureModel {
   Real heelEndAngle_;                 // of the surface where it leaves the heel end, degrees
   Real steepest_;                     // the steepest rise of the surface, degrees
   std::optional<CaseWeight> soil_;
+  TrialWedgeMemo* wedges_;
 };
 
 }  // namespace korvanel
