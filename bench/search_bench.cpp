@@ -48,6 +48,21 @@ void Seismic(benchmark::State& state, bool sections) {
 void DefaultGridSeismic(benchmark::State& state) { Seismic(state, true); }
 void DefaultGridSeismicWithoutSections(benchmark::State& state) { Seismic(state, false); }
 
+// The default grid under the residential standard's seismic cases with the earth pressure by the
+// trial wedge on a 1:1.5 slope up to a berm 2 m above the wall top, as
+// `search --earth-method wedge --slope 1.5 --slope-height 2 --seismic` runs it.
+void DefaultGridWedgeSeismic(benchmark::State& state) {
+  korvanel::SearchRequest request = korvanel::DefaultSearchRequest({});
+  korvanel::SearchLoads loads;
+  loads.conditions.seismic = true;
+  loads.conditions.earthMethod = korvanel::EarthMethod::Wedge;
+  loads.conditions.slope = 1.5L;
+  loads.conditions.slopeHeight = 2.0L;
+  loads.standard = korvanel::ShippedStandard("residential");
+  request.loads = loads;
+  Measure(state, request);
+}
+
 const int kAllCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
 BENCHMARK(DefaultGrid)
@@ -64,6 +79,11 @@ BENCHMARK(DefaultGridSeismic)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(DefaultGridSeismicWithoutSections)
+    ->Arg(std::min(8, kAllCores))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(DefaultGridWedgeSeismic)
     ->Arg(std::min(8, kAllCores))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -60,7 +60,7 @@ CandidateOutcome CandidateEvaluator::Evaluate(std::size_t i3, std::size_t i2, st
                                               std::size_t i4) {
   plan_.SetInputs(i3, i2, i1, i4, state_);
   const FirstNg ng =
-      JudgeToFirstNg(state_, tables_, scope_, cases_ ? &*cases_ : nullptr, caseResults_);
+      JudgeToFirstNg(state_, tables_, scope_, cases_ ? &*cases_ : nullptr, caseResults_, &wedges_);
   if (ng.passes) return {true, SearchCheck::Error, {}, cases_ ? &caseResults_ : nullptr};
   if (ng.fault) return Fail(SearchCheck::Error);
   if (ng.check)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/base/calc_state.h"
+#include "calc/earth/trial_wedge_memo.h"
 #include "calc/evaluation/evaluation.h"
 #include "search/design_search.h"
 #include "search/search_plan.h"
@@ -52,6 +53,7 @@ class CandidateEvaluator {
   std::array<CheckTally, kSearchCheckCount> tally_{};
   std::vector<CaseTally> caseTally_;
   CaseResults caseResults_;  // the cases of the candidate last evaluated that reached them
+  TrialWedgeMemo wedges_;    // the candidates' trial wedges, shared by those of one back face
 };
 
 /// Adds `from` into `into`; the best values are chosen so that the order of adding never matters.

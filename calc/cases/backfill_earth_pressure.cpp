@@ -72,8 +72,8 @@ std::optional<CaseWeight> SoilInsideFace(Real root, Real L1, Real Hs, Real H0, R
 
 // The slope of the line from the face's top to where the plane of `wedge` meets the surface,
 // within 0 and φ.
-Real LineSlope(const WedgeProblem& p, const WedgeResult& wedge) {
-  const std::optional<WedgeResult> at = WedgeThrust(p, wedge.omega);
+Real LineSlope(const WedgeProblem& p, const WedgeResult& wedge, TrialWedgeMemo* wedges) {
+  const std::optional<WedgeResult> at = WedgeThrust(p, wedge.omega, wedges);
   if (!at) return p.delta;
   const Real top = -(p.H * Real(std::tan((p.alpha * kRadian).value())));
   const Real line = Degrees(at->meet.y + at->zc - p.H, at->meet.x - top);
@@ -82,14 +82,14 @@ Real LineSlope(const WedgeProblem& p, const WedgeResult& wedge) {
 
 // The wedge whose δ is the slope of the line to its own plane's end: the root of
 // g(δ) = line(δ) − δ by the secant, from δ and the line of its wedge.
-WedgeResult WithFrictionByLine(WedgeProblem& p, WedgeResult wedge) {
-  Real d0 = p.delta, g0 = LineSlope(p, wedge) - d0;
+WedgeResult WithFrictionByLine(WedgeProblem& p, WedgeResult wedge, TrialWedgeMemo* wedges) {
+  Real d0 = p.delta, g0 = LineSlope(p, wedge, wedges) - d0;
   Real d1 = d0 + g0;
   for (int round = 0; round < kFrictionRounds && Abs(g0) > kFrictionTolerance; ++round) {
     p.delta = d1;
-    wedge = SolveTrialWedge(p);
+    wedge = SolveTrialWedge(p, wedges);
     if (!wedge.solved) return wedge;
-    const Real g1 = LineSlope(p, wedge) - d1;
+    const Real g1 = LineSlope(p, wedge, wedges) - d1;
     if (Abs(g1) <= kFrictionTolerance || g1 == g0) break;
     const Real next = d1 - g1 * (d1 - d0) / (g1 - g0);
     d0 = d1;
@@ -101,7 +101,8 @@ WedgeResult WithFrictionByLine(WedgeProblem& p, WedgeResult wedge) {
 
 }  // namespace
 
-BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadConditions& loads)
+BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadConditions& loads,
+                                             TrialWedgeMemo* wedges)
     : method_(loads.earthMethod),
       friction_(loads.wallFriction),
       face_(loads.backFace),
@@ -117,7 +118,8 @@ BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadCondi
       run_(0.0L),
       beyond_(0.0L),
       topAngle_(0.0L),
-      steepest_(0.0L) {
+      steepest_(0.0L),
+      wedges_(wedges) {
   const Real H0 = StemHeightAboveSlab(s) + s.t3;
   const std::vector<SurfacePiece> pieces = SurfacePiecesOf(loads);
   const Real L1 = s.L1;
@@ -258,10 +260,10 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
       // A first δ from the plane of Rankine's wedge, 45° + (φ − θ)/2, close to the governing one.
       WedgeResult guess;
       guess.omega = 45.0L + (phi_ - theta) / 2.0L;
-      p.delta = LineSlope(p, guess);
+      p.delta = LineSlope(p, guess, wedges_);
     }
-    WedgeResult wedge = SolveTrialWedge(p);
-    if (byLine && wedge.solved) wedge = WithFrictionByLine(p, wedge);
+    WedgeResult wedge = SolveTrialWedge(p, wedges_);
+    if (byLine && wedge.solved) wedge = WithFrictionByLine(p, wedge, wedges_);
     if (!wedge.solved) {
       r.message = kNoBackfillSolution;
       return std::nullopt;

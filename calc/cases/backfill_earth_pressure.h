@@ -9,14 +9,16 @@
 #include "calc/cases/earth_pressure_model.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/earth/trial_wedge.h"
+#include "calc/earth/trial_wedge_memo.h"
 
 namespace korvanel {
 
 class BackfillEarthPressure : public EarthPressureModel {
  public:
   /// The model of the wall of `state` (φ, c, γ, its heel) under `loads` (method, surface, strips,
-  /// cohesion, friction, back face, application).
-  BackfillEarthPressure(const CalcState& state, const LoadConditions& loads);
+  /// cohesion, friction, back face, application); its wedges through `wedges` where one is given.
+  BackfillEarthPressure(const CalcState& state, const LoadConditions& loads,
+                        TrialWedgeMemo* wedges = nullptr);
 
   std::optional<BackDiagram> Diagram(const CaseWall& wall, const CaseSetting& setting,
                                      CaseResult& result) const override;
@@ -41,6 +43,7 @@ class BackfillEarthPressure : public EarthPressureModel {
   Real topAngle_;                     // of the surface where it leaves the face's top, degrees
   Real steepest_;                     // the steepest rise of the surface, degrees
   HeelHolding held_;
+  TrialWedgeMemo* wedges_;
 };
 
 }  // namespace korvanel

@@ -4,8 +4,8 @@
 namespace korvanel {
 
 EarthPressureModels EarthPressureModelOf(const CalcState& state, const Standard&,
-                                         const LoadConditions& loads) {
-  if (loads.earthMethod != EarthMethod::Ka) return BackfillEarthPressure(state, loads);
+                                         const LoadConditions& loads, TrialWedgeMemo* wedges) {
+  if (loads.earthMethod != EarthMethod::Ka) return BackfillEarthPressure(state, loads, wedges);
   return CoefficientEarthPressure(state, loads);
 }
 
@@ -18,8 +18,9 @@ BearingRules BearingRuleOf(const CalcState& state, const Standard& standard,
 }
 
 CaseModels CaseModelsOf(const CalcState& state, const DesignTables&, const Standard& standard,
-                        const LoadConditions& loads) {
-  return {EarthPressureModelOf(state, standard, loads), BearingRuleOf(state, standard, loads),
+                        const LoadConditions& loads, TrialWedgeMemo* wedges) {
+  return {EarthPressureModelOf(state, standard, loads, wedges),
+          BearingRuleOf(state, standard, loads),
           ReactionLimitsOf(standard.bearing, loads.foundationGround)};
 }
 

@@ -39,12 +39,15 @@ struct CaseModels {
 BearingRules BearingRuleOf(const CalcState& state, const Standard& standard,
                            const LoadConditions& loads);
 
-/// The earth-pressure model for the wall of `state` under `standard` and `loads`.
+/// The earth-pressure model for the wall of `state` under `standard` and `loads`, its trial wedges
+/// through `wedges` where one is given.
 EarthPressureModels EarthPressureModelOf(const CalcState& state, const Standard& standard,
-                                         const LoadConditions& loads);
+                                         const LoadConditions& loads,
+                                         TrialWedgeMemo* wedges = nullptr);
 
 /// The models for the wall of `state` under `standard` and `loads`.
 CaseModels CaseModelsOf(const CalcState& state, const DesignTables& tables,
-                        const Standard& standard, const LoadConditions& loads);
+                        const Standard& standard, const LoadConditions& loads,
+                        TrialWedgeMemo* wedges = nullptr);
 
 }  // namespace korvanel

@@ -9,7 +9,7 @@
 namespace korvanel {
 
 FirstNg JudgeToFirstNg(CalcState& s, const DesignTables& tables, VerdictScope scope,
-                       const CaseRequest* cases, CaseResults& results) {
+                       const CaseRequest* cases, CaseResults& results, TrialWedgeMemo* wedges) {
   FirstNg outcome;
   Verdicts verdicts;
   try {
@@ -33,7 +33,7 @@ FirstNg JudgeToFirstNg(CalcState& s, const DesignTables& tables, VerdictScope sc
   if (cases) {
     // Each case keeps its own faults.
     results = ComputeCases(s, tables, *cases->standard, cases->loads, CaseStop::AtFirstNg,
-                           &cases->sections);
+                           &cases->sections, wedges);
     if (!results.ok) {
       outcome.atCase = true;
       return outcome;

@@ -7,6 +7,7 @@
 #include "calc/base/calc_state.h"
 #include "calc/cases/case_result.h"
 #include "calc/checks/check.h"
+#include "calc/earth/trial_wedge_memo.h"
 #include "calc/evaluation/evaluation.h"
 #include "calc/run/verdicts.h"
 #include "calc/tables/design_tables.h"
@@ -26,8 +27,10 @@ struct FirstNg {
 /// Judges the wall whose inputs are read into `state` (its progress the inputs, the range checks
 /// passed): the run's steps in their order, each check in `scope` as soon as its step is computed,
 /// and after them, with `cases` (whose conditions the wall admits), its load cases up to the first
-/// NG into `results`. The verdict is the one Evaluate gives the same wall.
+/// NG into `results`, the trial wedges through `wedges` where one is given. The verdict is the one
+/// Evaluate gives the same wall.
 FirstNg JudgeToFirstNg(CalcState& state, const DesignTables& tables, VerdictScope scope,
-                       const CaseRequest* cases, CaseResults& results);
+                       const CaseRequest* cases, CaseResults& results,
+                       TrialWedgeMemo* wedges = nullptr);
 
 }  // namespace korvanel

@@ -32,7 +32,7 @@ Real CaseKh(const StandardCase& entry, const LoadConditions& loads) {
 
 CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
                          const Standard& standard, const LoadConditions& loads, CaseStop stop,
-                         const SectionInputs* sections) {
+                         const SectionInputs* sections, TrialWedgeMemo* wedges) {
   const SectionInputs none;
   const SectionInputs& inputs = sections ? *sections : none;
   CaseResults results;
@@ -59,7 +59,7 @@ CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
   // A case's actions to its bearing, kept for its members: whether the checks of its base are
   // OK, or empty when the case has no value (then NG).
   const auto front = [&](std::size_t i, CaseResult& r) -> std::optional<bool> {
-    if (!basis) basis.emplace(state, tables, standard, loads, stop == CaseStop::AtFirstNg);
+    if (!basis) basis.emplace(state, tables, standard, loads, stop == CaseStop::AtFirstNg, wedges);
     CaseAnalysis& a = analyses[i];
     a = CaseAnalysis{&settings[i], &r};
     RunCaseStages(a, *basis, Stage::Actions, Stage::Bearing);

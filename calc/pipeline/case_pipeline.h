@@ -6,6 +6,7 @@
 #include "calc/cases/case_result.h"
 #include "calc/cases/load_conditions.h"
 #include "calc/cases/standard.h"
+#include "calc/earth/trial_wedge_memo.h"
 #include "calc/sections/section_inputs.h"
 #include "calc/tables/design_tables.h"
 
@@ -25,9 +26,11 @@ enum class CaseStop {
 /// that cannot be computed, or ends in a floating-point fault, carries its message and NG; the
 /// others go on, unless `stop` ends the list at it. Where the standard checks sections, each
 /// member then takes its arrangement over every case, from `sections` (null: every member the
-/// default arrangement, the standard's grades), which passed FailedSectionChecks.
+/// default arrangement, the standard's grades), which passed FailedSectionChecks. The trial
+/// wedges go through `wedges` where one is given.
 CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
                          const Standard& standard, const LoadConditions& loads,
-                         CaseStop stop = CaseStop::Never, const SectionInputs* sections = nullptr);
+                         CaseStop stop = CaseStop::Never, const SectionInputs* sections = nullptr,
+                         TrialWedgeMemo* wedges = nullptr);
 
 }  // namespace korvanel

@@ -151,13 +151,13 @@ Real ColumnLoad(const CaseBasis& b, Real height, Real level, Real surcharge) {
 }  // namespace
 
 CaseBasis::CaseBasis(const CalcState& s, const DesignTables& t, const Standard& standard,
-                     const LoadConditions& l, bool stop)
+                     const LoadConditions& l, bool stop, TrialWedgeMemo* wedges)
     : state(s),
       tables(t),
       loads(l),
       stopAtFirstNg(stop),
       wall(CaseWallOf(s, standard, l)),
-      models(CaseModelsOf(s, t, standard, l)),
+      models(CaseModelsOf(s, t, standard, l, wedges)),
       fixed(FixedLoadsOf(s, wall, models, l)) {}
 
 bool CaseChecksOk(const CaseResult& r) {

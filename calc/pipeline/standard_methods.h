@@ -38,7 +38,7 @@ struct CaseFixedLoads {
 /// loads.
 struct CaseBasis {
   CaseBasis(const CalcState& state, const DesignTables& tables, const Standard& standard,
-            const LoadConditions& loads, bool stopAtFirstNg);
+            const LoadConditions& loads, bool stopAtFirstNg, TrialWedgeMemo* wedges = nullptr);
 
   const CalcState& state;
   const DesignTables& tables;
