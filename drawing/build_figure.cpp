@@ -597,9 +597,17 @@ class FigureBuilder {
     AddPolygon(FigurePart::EarthPressure, std::move(earth), LineStyle::Solid, FillStyle::EarthLoad);
     // PE and yE first: on a low wall the ordinates' texts give way to them at the arrow's tail.
     const long double arm = V(c_->forces.earthHeight);
-    const Point tail{B_ + width * 1.3L, arm};
+    Point tail{B_ + width * 1.3L, arm};
+    std::string resultant = "PE=" + FixedText(c_->forces.earth, 2) + "kN";
+    if (c_->earth) {
+      // The thrust on the back face at its angle α + δ below the horizontal, as its components
+      // act: PH towards the wall, PV down.
+      constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
+      const long double angle = (c_->earth->alpha + c_->earth->delta).value() * kRadian;
+      tail = {B_ + width * 1.3L * std::cos(angle), arm + width * 1.3L * std::sin(angle)};
+      resultant = "PA=" + FixedText(c_->earth->PA, 2) + "kN";
+    }
     AddLine(FigurePart::EarthResultant, {tail, {B_, arm}}, LineStyle::Solid, true);
-    const std::string resultant = "PE=" + FixedText(c_->forces.earth, 2) + "kN";
     AddLabel(FigurePart::EarthResultant, resultant, tail, Side::Right);
     const std::string height = "yE=" + FixedText(c_->forces.earthHeight, 3) + "m";
     // Under PE, and named by the same arrow: moved away, its leader goes to the arrow's tail.

@@ -195,7 +195,7 @@ void WindowBackfillTest::wedgeToABermRunsAsTheCommandLine() {
     const QJsonObject c = expected[row].toObject();
     QCOMPARE(cases->item(row, 0)->text(), c["name"].toString());
     QCOMPARE(cases->item(row, 1)->text(), c["verdict"].toString() == "OK" ? "ＯＫ" : "ＮＧ");
-    // The case drawn under its loads carries the thrust's horizontal part the command line gives.
+    // The case drawn under its loads carries the thrust the command line gives.
     table->selectRow(row);
     const korvanel::test::ViewArea at = korvanel::test::AreaOf(*view);
     const korvanel::Figure expectedFigure = korvanel::BuildCaseFigureFor(
@@ -205,11 +205,11 @@ void WindowBackfillTest::wedgeToABermRunsAsTheCommandLine() {
     QString shown;
     for (const korvanel::Label& label : expectedFigure.labels) {
       const QString text = QString::fromStdString(label.text);
-      if (text.startsWith("PE=")) shown = text;
+      if (text.startsWith("PA=")) shown = text;
     }
-    const double PH = c["earth"].toObject()["PH"].toDouble();
-    QVERIFY2(PH > 0.0, qPrintable(c["name"].toString()));
-    QCOMPARE(shown, QStringLiteral("PE=%1kN").arg(PH, 0, 'f', 2));
+    const double PA = c["earth"].toObject()["PA"].toDouble();
+    QVERIFY2(PA > 0.0, qPrintable(c["name"].toString()));
+    QCOMPARE(shown, QStringLiteral("PA=%1kN").arg(PA, 0, 'f', 2));
   }
 }
 

@@ -950,7 +950,18 @@ TEST(FigureTest, CaseFiguresOfExtremeWalls) {
               "q=10.00kN/㎡" + std::string(c.unloaded ? "（踵版上なし）" : "（踵版上に載荷）")));
         }
         if (!c.computed && !c.stem) continue;
-        EXPECT_TRUE(HasLabel(figure, "PE=" + FixedText(c.forces.earth, 2) + "kN"));
+        // The Ka box's resultant is horizontal, PE; a thrust on the back face is PA at its angle.
+        EXPECT_TRUE(HasLabel(figure, c.earth ? "PA=" + FixedText(c.earth->PA, 2) + "kN"
+                                             : "PE=" + FixedText(c.forces.earth, 2) + "kN"));
+        for (const Polyline& line : figure.lines) {
+          if (line.part != FigurePart::EarthResultant || !line.arrow) continue;
+          const Point& tail = line.points.front();
+          const Point& head = line.points.back();
+          const long double degrees =
+              std::atan2(tail.y - head.y, tail.x - head.x) * 180.0L / 3.14159265358979323846L;
+          const long double expected = c.earth ? (c.earth->alpha + c.earth->delta).value() : 0.0L;
+          EXPECT_NEAR(static_cast<double>(degrees), static_cast<double>(expected), 1e-9);
+        }
         EXPECT_TRUE(HasLabel(figure, "yE=" + FixedText(c.forces.earthHeight, 3) + "m"));
         EXPECT_EQ(ArrowsOf(figure, FigurePart::Fence), c.forces.fence > 0.0L ? 1u : 0u);
         std::size_t inertia = 0;
