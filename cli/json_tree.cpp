@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "cli/shortest_number.h"
 #include "records/input_record.h"
 
 namespace korvanel {
@@ -38,6 +39,11 @@ void AppendNumber(Number x, std::string& out) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
   out.append(buffer, result.ptr);
+}
+
+void AppendNumber(long double x, std::string& out) {
+  char buffer[kShortestNumberChars];
+  out.append(buffer, WriteShortest(buffer, x));
 }
 
 }  // namespace
