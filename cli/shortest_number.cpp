@@ -376,18 +376,66 @@ Decimal Shortest(std::uint64_t m2, std::int32_t e2, std::uint32_t mmShift) {
   return {static_cast<Wide>(r) + (r == m || last >= 5), s.e10 + removed};
 }
 
-// The digits of x, most significant first; returns the end.
-char* WriteDigits(char* out, Wide x) {
-  if ((x >> 64) == 0) return std::to_chars(out, out + 20, static_cast<std::uint64_t>(x)).ptr;
-  const Wide high = x / kTenToThe19;
-  const auto low = static_cast<std::uint64_t>(x - high * kTenToThe19);
-  out = WriteDigits(out, high);
-  char buffer[20];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, low).ptr;
-  const auto length = static_cast<std::size_t>(end - buffer);
-  std::memset(out, '0', 19 - length);
-  std::memcpy(out + 19 - length, buffer, length);
-  return out + 19;
+constexpr std::array<std::uint64_t, 20> PowersOfTen() {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOfTen();
+
+// "00" to "99", so that digits go two at a time.
+constexpr std::array<char, 200> DigitPairs() {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = DigitPairs();
+
+int DecimalLength(Wide x) {
+  if ((x >> 64) != 0) {
+    // Beyond 2^64: 20 digits and more (the whole numbers that the fixed form writes out have
+    // up to 26).
+    int length = 20;
+    for (Wide power = static_cast<Wide>(kTenToThe19) * 10; x >= power; power *= 10) ++length;
+    return length;
+  }
+  const auto small = static_cast<std::uint64_t>(x);
+  const int estimate = (64 - __builtin_clzll(small | 1)) * 1233 >> 12;
+  return estimate - (small < kPowersOfTen[static_cast<std::size_t>(estimate)]) + 1;
+}
+
+// Writes the last `count` digits of x, zeros before them where x is shorter, to end before `end`.
+void WriteDigitsBefore(char* end, std::uint64_t x, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * (x % 100), 2);
+    x /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + x % 10);
+}
+
+// Writes the `length` digits of x (DecimalLength) from `first`; returns their end.
+char* WriteDigits(char* first, Wide x, int length) {
+  char* end = first + length;
+  if ((x >> 64) != 0) {
+    // 10^19 = 2^19 5^19, and below 2^83 x / 2^19 fits in 64 bits.
+    const Wide high = (x >> 83) == 0
+                          ? static_cast<std::uint64_t>(x >> 19) / std::uint64_t{19073486328125u}
+                          : x / kTenToThe19;
+    const auto low = static_cast<std::uint64_t>(x - high * kTenToThe19);
+    WriteDigitsBefore(end, low, 19);
+    WriteDigits(first, high, length - 19);
+  } else {
+    WriteDigitsBefore(end, static_cast<std::uint64_t>(x), length);
+  }
+  return end;
 }
 
 }  // namespace
@@ -421,48 +469,58 @@ char* WriteShortest(char* first, long double x) {
   // The interval's lower half is narrower at a power of two, where the spacing below halves.
   const std::uint32_t mmShift = mantissa != kIntegerBit || exponent == 0;
   const Decimal d = Shortest(mantissa, e2, mmShift);
-  char digits[kShortestNumberChars];
-  const int length = static_cast<int>(WriteDigits(digits, d.digits) - digits);
-  const auto copy = [&digits](char* to, int count) {
-    std::memcpy(to, digits, static_cast<std::size_t>(count));
-    return to + count;
-  };
+  const int length = DecimalLength(d.digits);
 
   // The fixed form where it is no longer than the exponent form.
   int lower = -(length + 3), upper = 5;
   if (length == 1) ++lower, --upper;
   if (d.exponent < lower || d.exponent > upper) {
-    *first++ = digits[0];
+    // The digits one place on, then the first before the point.
+    char* end = WriteDigits(first + 1, d.digits, length);
+    first[0] = first[1];
     if (length > 1) {
-      *first++ = '.';
-      std::memcpy(first, digits + 1, static_cast<std::size_t>(length - 1));
-      first += length - 1;
+      first[1] = '.';
+    } else {
+      end = first + 1;
     }
-    *first++ = 'e';
+    *end++ = 'e';
     int e = d.exponent + length - 1;
-    *first++ = e < 0 ? '-' : '+';
+    *end++ = e < 0 ? '-' : '+';
     if (e < 0) e = -e;
-    if (e < 10) *first++ = '0';
-    return std::to_chars(first, first + 4, e).ptr;
+    if (e < 10) *end++ = '0';
+    return std::to_chars(end, end + 4, e).ptr;
   }
   if (d.exponent >= 0) {
     // A whole number: its exact digits, which the shortest digits and zeros may not be.
     const int shift = exponent - kBias - (kMantissaBits - 1);
     const Wide whole =
         shift >= 0 ? static_cast<Wide>(mantissa) << shift : static_cast<Wide>(mantissa >> -shift);
-    return WriteDigits(first, whole);
+    return WriteDigits(first, whole, DecimalLength(whole));
   }
   const int fraction = -d.exponent;
   if (length <= fraction) {
     *first++ = '0';
     *first++ = '.';
     std::memset(first, '0', static_cast<std::size_t>(fraction - length));
-    return copy(first + fraction - length, length);
+    return WriteDigits(first + fraction - length, d.digits, length);
   }
-  first = copy(first, length - fraction);
-  *first++ = '.';
-  std::memcpy(first, digits + length - fraction, static_cast<std::size_t>(fraction));
-  return first + fraction;
+  // The digits, then the fraction's moved one on for the point.
+  char* end = WriteDigits(first, d.digits, length);
+  std::memmove(end - fraction + 1, end - fraction, static_cast<std::size_t>(fraction));
+  end[-fraction] = '.';
+  return end + 1;
+}
+
+std::string ShortestRoundTrip(long double x) {
+  char buffer[kShortestNumberChars];
+  return std::string(buffer, WriteShortest(buffer, x));
+}
+
+std::string ShortestDoubleText(long double x) {
+  // The library's shortest conversion of a double: the double's own digits.
+  char buffer[32];
+  return std::string(buffer,
+                     std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x)).ptr);
 }
 
 }  // namespace korvanel

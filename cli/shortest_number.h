@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace korvanel {
 
@@ -12,5 +13,12 @@ inline constexpr std::size_t kShortestNumberChars = 32;
 /// returns its end: the digits, the choice of fixed or exponent form and the texts of zero, the
 /// infinities and NaN are those of std::to_chars(first, last, x), byte for byte.
 char* WriteShortest(char* first, long double x);
+
+/// The shortest text that reads back to exactly x.
+std::string ShortestRoundTrip(long double x);
+
+/// The shortest text that reads back to the double nearest x: the number as a spreadsheet, which
+/// reads doubles, keeps it (0.7, not the 80-bit 0.70000000000000000004).
+std::string ShortestDoubleText(long double x);
 
 }  // namespace korvanel

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,59 @@ std::string Bits(long double x) {
   std::snprintf(text, sizeof text, "%04x:%016llx", signExponent,
                 static_cast<unsigned long long>(significand));
   return text;
+}
+
+TEST(ShortestRoundTripTest, ShortestTexts) {
+  struct Case {
+    long double value;
+    const char* expected;
+  } cases[] = {
+      {0.4L, "0.4"},
+      {129.58L, "129.58"},
+      {-18.99L, "-18.99"},
+      {1.0L / 3.0L, "0.33333333333333333334"},  // beyond a double's digits
+      {1234567.0L, "1234567"},
+      {0.0L, "0"},
+      {-0.0L, "-0"},
+      {100000.0L, "1e+05"},  // the exponent form where it is shorter
+      {0.0001L, "1e-04"},
+      {1.0e-30L, "1e-30"},
+      {LDBL_MAX, "1.189731495357231765e+4932"},
+      {LDBL_TRUE_MIN, "4e-4951"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortestRoundTrip(c.value), c.expected) << static_cast<double>(c.value);
+  }
+}
+
+// CSV numbers: the shortest text of the nearest double, which is all a spreadsheet reads.
+TEST(ShortestDoubleTextTest, ShortestTextsOfTheDouble) {
+  struct Case {
+    long double value;
+    const char* expected;
+  } cases[] = {
+      {0.4L + 0.3L, "0.7"},  // 0.70000000000000000004 in 80 bits
+      {1.0L / 3.0L, "0.3333333333333333"},
+      {4.25L / 6.0L, "0.7083333333333334"},
+      {129.58L, "129.58"},
+      {-18.99L, "-18.99"},
+      {1887500.0L, "1887500"},
+      {0.0001L, "1e-04"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShortestDoubleText(c.value), c.expected) << c.expected;
+}
+
+TEST(ShortestRoundTripTest, ReadsBackToTheSameValue) {
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 20000; ++i) {
+    // Any finite extended value: a random significand with its integer bit, a random exponent.
+    const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    const int exponent = static_cast<int>(random() % 32000) - 16000;
+    const long double x = std::ldexp(static_cast<long double>(significand), exponent - 63) *
+                          (random() % 2 ? 1.0L : -1.0L);
+    const std::string text = ShortestRoundTrip(x);
+    ASSERT_EQ(std::strtold(text.c_str(), nullptr), x) << text;
+  }
 }
 
 // Whether WriteShortest writes what std::to_chars writes for x; the first difference is reported.
