@@ -10,8 +10,10 @@
 namespace korvanel {
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
-  String(key);
-  out_ += ':';
+  if (comma_) out_ += ',';
+  out_ += '"';
+  out_ += key;
+  out_ += "\":";
   comma_ = false;
   return *this;
 }
@@ -87,34 +89,69 @@ void JsonWriter::Unsigned(std::uint64_t value) {
   comma_ = true;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at text[at] with a byte of 0x80 or
+// more, or 0 where it is not one (an overlong form, a surrogate, beyond U+10FFFF, cut short).
+std::size_t Utf8Sequence(std::string_view text, std::size_t at) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 void JsonWriter::String(std::string_view text) {
   Separate();
   comma_ = true;
-  // Most texts (every key, most values) need no escape and are copied whole.
-  std::size_t plain = 0;
-  for (; plain < text.size(); ++plain) {
-    const auto byte = static_cast<unsigned char>(text[plain]);
-    if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
-  }
-  if (plain == text.size()) {
-    out_ += '"';
-    out_ += text;
-    out_ += '"';
-    return;
-  }
-  for (std::size_t i = plain; i < text.size(); ++i) {
+  // Most texts need no escape and are copied whole; well-formed UTF-8 stands as it is.
+  bool escapes = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte >= 0x80) {
-      // Escapes of control characters and the replacement of bytes that are not UTF-8, as
-      // records quote a text.
+    if (byte >= 0x80) {
+      const std::size_t length = Utf8Sequence(text, i);
+      if (length == 0) {
+        // Bytes that are not UTF-8 are replaced as records quote a text.
+        out_ += QuotedText(text);
+        return;
+      }
+      i += length - 1;
+    } else if (byte < 0x20) {
+      // Control characters are escaped as records quote a text.
       out_ += QuotedText(text);
       return;
+    } else if (byte == '"' || byte == '\\') {
+      escapes = true;
     }
   }
   out_ += '"';
-  for (const char ch : text) {
-    if (ch == '"' || ch == '\\') out_ += '\\';
-    out_ += ch;
+  if (!escapes) {
+    out_ += text;
+  } else {
+    for (const char ch : text) {
+      if (ch == '"' || ch == '\\') out_ += '\\';
+      out_ += ch;
+    }
   }
   out_ += '"';
 }

@@ -20,7 +20,8 @@ class JsonWriter {
  public:
   explicit JsonWriter(std::string& out) : out_(out) {}
 
-  /// The key of the next member of the open object; its value follows.
+  /// The key of the next member of the open object; its value follows. Keys are the program's
+  /// own names, which need no escape, and are written as they are.
   JsonWriter& Key(std::string_view key);
 
   void BeginObject();
@@ -39,7 +40,8 @@ class JsonWriter {
   void NumberIf(bool reached, Real value);
   void Integer(std::int64_t value);
   void Unsigned(std::uint64_t value);
-  /// A string, its bytes that are not UTF-8 replaced by U+FFFD.
+  /// A string as records quote a text (QuotedText): its bytes that are not UTF-8 replaced by
+  /// U+FFFD.
   void String(std::string_view text);
   /// A list of strings.
   void Strings(const std::vector<std::string>& texts);

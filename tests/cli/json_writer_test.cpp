@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+
+#include "records/input_record.h"
 
 namespace korvanel {
 namespace {
@@ -50,6 +54,50 @@ TEST(JsonWriterTest, CompactText) {
             }),
             "[]");
   EXPECT_EQ(JsonText([](JsonWriter& w) { w.Number(2.5L); }), "2.5");
+}
+
+// A string value is the text that records quote: well-formed UTF-8 as it stands, quotes and
+// backslashes escaped, control characters escaped, and every malformed sequence (overlong forms,
+// surrogates, beyond U+10FFFF, cut short, stray continuation bytes) replaced.
+TEST(JsonWriterTest, StringsAsRecordsQuoteThem) {
+  const std::string_view pieces[] = {"a",
+                                     "\"",
+                                     "\\",
+                                     "\n",
+                                     "\x01",
+                                     "\x1f",
+                                     "\x7f",
+                                     "常時",
+                                     "é",
+                                     "😀",
+                                     "\xc2\x80",
+                                     "\xdf\xbf",
+                                     "\xe0\xa0\x80",
+                                     "\xed\x9f\xbf",
+                                     "\xee\x80\x80",
+                                     "\xf0\x90\x80\x80",
+                                     "\xf4\x8f\xbf\xbf",
+                                     "\xc0\x80",
+                                     "\xc1\xbf",
+                                     "\xe0\x80\x80",
+                                     "\xed\xa0\x80",
+                                     "\xf0\x80\x80\x80",
+                                     "\xf4\x90\x80\x80",
+                                     "\xf5\x80\x80\x80",
+                                     "\xff",
+                                     "\x80",
+                                     "\xbf",
+                                     "\xe3\x81",
+                                     "\xf0\x9f\x98"};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    const int count = static_cast<int>(random() % 6);
+    for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
+    if (random() % 4 == 0) text += static_cast<char>(random());
+    const std::string written = JsonText([&text](JsonWriter& w) { w.String(text); });
+    ASSERT_EQ(written, QuotedText(text)) << text;
+  }
 }
 
 // Containers nested far deeper than the call stack would hold if each level took a call.
