@@ -4,6 +4,7 @@
 // standard library's shortest conversion, so that every output keeps the text it always had.
 #include "cli/shortest_number.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -154,6 +155,19 @@ class LongNumber {
     return true;
   }
 
+  void Add(const LongNumber& b) {
+    std::uint64_t carry = 0;
+    const int size = std::max(size_, b.size_);
+    for (int i = 0; i < size; ++i) {
+      const Wide sum =
+          static_cast<Wide>(i < size_ ? limbs_[i] : 0) + (i < b.size_ ? b.limbs_[i] : 0) + carry;
+      limbs_[i] = static_cast<std::uint64_t>(sum);
+      carry = static_cast<std::uint64_t>(sum >> 64);
+    }
+    size_ = size;
+    if (carry != 0) limbs_[size_++] = carry;
+  }
+
   void Subtract(const LongNumber& b) {
     std::uint64_t borrow = 0;
     for (int i = 0; i < size_; ++i) {
@@ -227,12 +241,26 @@ Scaled Scale(std::uint64_t m2, std::int32_t e2, std::uint32_t mmShift) {
     s.e10 = static_cast<std::int32_t>(q);
     const LongNumber divisor = LongNumber::PowerOfFive(q);
     const int shift = e2 - static_cast<std::int32_t>(q);
-    Wide* ends[] = {&s.vr, &s.vp, &s.vm};
-    const Wide xs[] = {mv, mp, mm};
-    for (int k = 0; k < 3; ++k) {
-      LongNumber n(xs[k]);
-      n.ShiftLeft(shift);
-      *ends[k] = n.DivideBy(divisor);
+    LongNumber remainder(mv);
+    remainder.ShiftLeft(shift);
+    s.vr = remainder.DivideBy(divisor);
+    // The other ends lie a few 2^shift from mv 2^shift = vr 5^q + remainder: their quotients
+    // follow from the remainder with a short division each.
+    LongNumber step(1);
+    step.ShiftLeft(shift);
+    LongNumber above = remainder;
+    above.Add(step);
+    above.Add(step);
+    s.vp = s.vr + above.DivideBy(divisor);
+    LongNumber below = step;  // (1 + mmShift) 2^shift
+    if (mmShift) below.Add(step);
+    if (remainder >= below) {
+      s.vm = s.vr;
+    } else {
+      // vr - ceil((below - remainder) / 5^q)
+      below.Subtract(remainder);
+      below.Subtract(LongNumber(1));
+      s.vm = s.vr - 1 - below.DivideBy(divisor);
     }
     if (q <= 55) {
       // At most one of mp, mv and mm is a multiple of 5.

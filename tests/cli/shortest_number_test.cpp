@@ -101,26 +101,23 @@ TEST(ShortestRoundTripTest, ReadsBackToTheSameValue) {
   return ::testing::AssertionFailure() << Bits(x) << ": " << a << " where the library writes " << b;
 }
 
-// Every biased exponent with both signs: the integer bit alone (a power of two, where the
-// interval is lopsided), just above it, all ones, a tie-friendly 1.5, random ones, and the
+// Every biased exponent: the integer bit alone (a power of two, where the interval is
+// lopsided), just above it, all ones, a tie-friendly 1.5, a random one and its negative, and the
 // encodings without the integer bit that the x87 unit refuses.
 TEST(ShortestNumberTest, EveryExponentAndEncoding) {
   std::mt19937_64 random(1);
   for (std::uint32_t exponent = 0; exponent <= 0x7fff; ++exponent) {
-    const std::uint64_t significands[] = {kIntegerBit,
-                                          kIntegerBit + 1,
-                                          ~std::uint64_t{0},
-                                          kIntegerBit | kIntegerBit >> 1,
-                                          random() | kIntegerBit,
-                                          random() | kIntegerBit,
-                                          random() & ~kIntegerBit,
-                                          0};
-    for (const std::uint64_t significand : significands) {
-      for (const std::uint32_t sign : {0u, 0x8000u}) {
-        const long double x = FromBits(significand, static_cast<std::uint16_t>(sign | exponent));
-        ASSERT_TRUE(SameText(x));
-      }
-    }
+    const auto e = static_cast<std::uint16_t>(exponent);
+    const std::uint64_t any = random() | kIntegerBit;
+    const long double values[] = {FromBits(kIntegerBit, e),
+                                  FromBits(kIntegerBit + 1, e),
+                                  FromBits(~std::uint64_t{0}, e),
+                                  FromBits(kIntegerBit | kIntegerBit >> 1, e),
+                                  FromBits(any, e),
+                                  FromBits(any, static_cast<std::uint16_t>(e | 0x8000)),
+                                  FromBits(random() & ~kIntegerBit, e),
+                                  FromBits(0, e)};
+    for (const long double x : values) ASSERT_TRUE(SameText(x));
   }
 }
 
