@@ -10,24 +10,16 @@ namespace korvanel {
 
 namespace {
 
-Json Number(const std::optional<Real>& value) { return value ? JsonNumber(*value) : Json(); }
-
-// An empty object with room for its keys, so that it is not grown key by key.
-Json Object(std::size_t keys) {
-  Json object = Json::object();
-  object.get_ref<Json::object_t&>().reserve(keys);
-  return object;
-}
-
-// The objects are filled key by key: a braced list would build and copy each pair as an array
-// first, which a batch of many walls would feel.
-Json Check(const CaseCheck& check) {
-  if (!check.value && !check.limit && !check.ok) return nullptr;
-  Json object = Object(7);
-  object["value"] = Number(check.value);
-  object["limit"] = Number(check.limit);
-  object["verdict"] = VerdictJson(check.ok);
-  return object;
+void Check(JsonWriter& w, const CaseCheck& check) {
+  if (!check.value && !check.limit && !check.ok) {
+    w.Null();
+    return;
+  }
+  w.BeginObject();
+  w.Key("value").Number(check.value);
+  w.Key("limit").Number(check.limit);
+  w.Key("verdict").Verdict(check.ok);
+  w.EndObject();
 }
 
 const char* FaceKey(TensionFace face) {
@@ -45,316 +37,428 @@ const char* FaceKey(TensionFace face) {
 }
 
 // A layer by the names of the input file's: a second layer's depth is its spacing above the first.
-Json Layer(const std::optional<BarLayer>& layer, const char* depth = "cover") {
-  if (!layer) return nullptr;
-  Json object = Object(3);
-  object["bar"] = kDeformedBars[layer->bar].name;
-  object["pitch"] = JsonNumber(layer->pitch);
-  object[depth] = JsonNumber(layer->cover);
-  return object;
+void Layer(JsonWriter& w, const std::optional<BarLayer>& layer, const char* depth = "cover") {
+  if (!layer) {
+    w.Null();
+    return;
+  }
+  w.BeginObject();
+  w.Key("bar").String(kDeformedBars[layer->bar].name);
+  w.Key("pitch").Number(layer->pitch);
+  w.Key(depth).Number(layer->cover);
+  w.EndObject();
 }
 
 // The section in the units of the case document: cm, cm², kN·m; stresses N/mm².
-Json Section(const SectionCheck& c) {
-  Json object = Object(24);
-  object["face"] = FaceKey(c.face);
-  object["bar"] = kDeformedBars[c.bars.tension.bar].name;
-  object["pitch"] = JsonNumber(c.bars.tension.pitch);
-  object["second"] = Layer(c.bars.second, "spacing");
-  object["compression"] = Layer(c.bars.compression);
-  object["As"] = JsonNumber(c.As / 100.0L);
-  object["d"] = JsonNumber(c.d / 10.0L);
-  object["x"] = JsonNumber(c.x / 10.0L);
-  object["k"] = JsonNumber(c.k);
-  object["j"] = JsonNumber(c.j);
-  object["sigmaC"] = JsonNumber(c.sigmaC);
-  object["sigmaCa"] = JsonNumber(c.sigmaCa);
-  object["sigmaS"] = JsonNumber(c.sigmaS);
-  object["sigmaSa"] = JsonNumber(c.sigmaSa);
-  object["sigmaSComp"] = Number(c.sigmaSComp);
-  object["tau"] = JsonNumber(c.tau);
-  object["tauA"] = JsonNumber(c.tauA);
-  if (c.cpt) object["cpt"] = JsonNumber(*c.cpt);
-  if (c.tauA2) object["tauA2"] = JsonNumber(*c.tauA2);
-  object["bond"] = JsonNumber(c.bond);
-  object["bondA"] = JsonNumber(c.bondA);
-  object["Mr"] = JsonNumber(c.Mr);
-  object["governs"] = !c.governs                               ? Json()
-                      : *c.governs == SectionGoverns::Concrete ? Json("concrete")
-                                                               : Json("steel");
-  object["minSteel"] = JsonNumber(c.minSteel / 100.0L);
-  object["ratio"] = JsonNumber(c.ratio);
-  object["verdict"] = VerdictJson(c.ok);
-  object["message"] = c.message ? Json(c.message) : Json();
-  return object;
+void Section(JsonWriter& w, const SectionCheck& c) {
+  w.BeginObject();
+  w.Key("face").String(FaceKey(c.face));
+  w.Key("bar").String(kDeformedBars[c.bars.tension.bar].name);
+  w.Key("pitch").Number(c.bars.tension.pitch);
+  Layer(w.Key("second"), c.bars.second, "spacing");
+  Layer(w.Key("compression"), c.bars.compression);
+  w.Key("As").Number(c.As / 100.0L);
+  w.Key("d").Number(c.d / 10.0L);
+  w.Key("x").Number(c.x / 10.0L);
+  w.Key("k").Number(c.k);
+  w.Key("j").Number(c.j);
+  w.Key("sigmaC").Number(c.sigmaC);
+  w.Key("sigmaCa").Number(c.sigmaCa);
+  w.Key("sigmaS").Number(c.sigmaS);
+  w.Key("sigmaSa").Number(c.sigmaSa);
+  w.Key("sigmaSComp").Number(c.sigmaSComp);
+  w.Key("tau").Number(c.tau);
+  w.Key("tauA").Number(c.tauA);
+  if (c.cpt) w.Key("cpt").Number(*c.cpt);
+  if (c.tauA2) w.Key("tauA2").Number(*c.tauA2);
+  w.Key("bond").Number(c.bond);
+  w.Key("bondA").Number(c.bondA);
+  w.Key("Mr").Number(c.Mr);
+  w.Key("governs");
+  if (!c.governs) {
+    w.Null();
+  } else {
+    w.String(*c.governs == SectionGoverns::Concrete ? "concrete" : "steel");
+  }
+  w.Key("minSteel").Number(c.minSteel / 100.0L);
+  w.Key("ratio").Number(c.ratio);
+  w.Key("verdict").Verdict(c.ok);
+  w.Key("message");
+  if (c.message) {
+    w.String(c.message);
+  } else {
+    w.Null();
+  }
+  w.EndObject();
 }
 
-Json Member(const std::optional<CaseMember>& member, const BarTable& bars) {
-  if (!member) return nullptr;
-  Json pitches = Json::array();
-  pitches.get_ref<Json::array_t&>().reserve(bars.atcm1.size());
-  for (std::size_t i = 0; i < bars.atcm1.size(); ++i) {
-    Json pitch = Object(2);
-    pitch["bar"] = bars.atcm1[i];
-    pitch["pitch"] = PitchText(member->pitches[i]);
-    pitches.push_back(std::move(pitch));
+void Member(JsonWriter& w, const std::optional<CaseMember>& member, const BarTable& bars) {
+  if (!member) {
+    w.Null();
+    return;
   }
-  Json object = Object(6);
-  object["value"] = JsonNumber(member->As);
-  object["limit"] = nullptr;
-  object["verdict"] = VerdictJson(member->ok);
-  object["moment"] = JsonNumber(member->moment);
-  object["shear"] = JsonNumber(member->shear);
-  object["pitches"] = std::move(pitches);
-  if (member->section) object["section"] = Section(*member->section);
-  return object;
+  w.BeginObject();
+  w.Key("value").Number(member->As);
+  w.Key("limit").Null();
+  w.Key("verdict").Verdict(member->ok);
+  w.Key("moment").Number(member->moment);
+  w.Key("shear").Number(member->shear);
+  w.Key("pitches").BeginArray();
+  for (std::size_t i = 0; i < bars.atcm1.size(); ++i) {
+    w.BeginObject();
+    w.Key("bar").String(bars.atcm1[i]);
+    w.Key("pitch").String(PitchText(member->pitches[i]));
+    w.EndObject();
+  }
+  w.EndArray();
+  if (member->section) Section(w.Key("section"), *member->section);
+  w.EndObject();
 }
 
 // The bearing check with what its method computed; every value null where the case has no
 // contact pressure.
-Json Bearing(const CaseResult& r, const Standard& standard) {
+void Bearing(JsonWriter& w, const CaseResult& r, const Standard& standard) {
   const bool road = standard.bearing.method == BearingMethod::RoadIv;
   const CaseBearing* p = r.pressure ? &*r.pressure : nullptr;
-  const auto value = [p](Real CaseBearing::*field) { return p ? JsonNumber(p->*field) : Json(); };
-  const auto factor = [p](Real CaseBearing::*field) {
-    return p && p->factorsFound ? JsonNumber(p->*field) : Json();
+  const auto value = [&w, p](const char* key, Real CaseBearing::*field) {
+    w.Key(key);
+    if (p) {
+      w.Number(p->*field);
+    } else {
+      w.Null();
+    }
   };
-  Json object = Object(24);
-  object["value"] = Number(r.bearing.value);
-  object["limit"] = Number(r.bearing.limit);
-  object["verdict"] = VerdictJson(r.bearing.ok);
-  object["method"] = road ? "road-iv" : "kokuji1113";
-  object["qToe"] = value(&CaseBearing::qToe);
-  object["qHeel"] = value(&CaseBearing::qHeel);
-  object["contactLength"] = value(&CaseBearing::contactLength);
-  Json& factors = object["factors"];
-  factors = Object(3);
-  factors["Nc"] = factor(&CaseBearing::Nc);
-  factors["Ngamma"] = factor(&CaseBearing::Nr);
-  factors["Nq"] = factor(&CaseBearing::Nq);
+  const auto factor = [&w, p](const char* key, Real CaseBearing::*field) {
+    w.Key(key).NumberIf(p && p->factorsFound, p ? p->*field : Real());
+  };
+  const auto optional = [&w, p](const char* key, std::optional<Real> CaseBearing::*field) {
+    w.Key(key);
+    if (p) {
+      w.Number(p->*field);
+    } else {
+      w.Null();
+    }
+  };
+  w.BeginObject();
+  w.Key("value").Number(r.bearing.value);
+  w.Key("limit").Number(r.bearing.limit);
+  w.Key("verdict").Verdict(r.bearing.ok);
+  w.Key("method").String(BearingMethodName(standard));
+  value("qToe", &CaseBearing::qToe);
+  value("qHeel", &CaseBearing::qHeel);
+  value("contactLength", &CaseBearing::contactLength);
+  w.Key("factors").BeginObject();
+  factor("Nc", &CaseBearing::Nc);
+  factor("Ngamma", &CaseBearing::Nr);
+  factor("Nq", &CaseBearing::Nq);
+  w.EndObject();
   if (road) {
-    object["effectiveWidth"] = value(&CaseBearing::width);
-    object["tanTheta"] = value(&CaseBearing::tanTheta);
-    object["kappa"] = value(&CaseBearing::kappa);
-    object["Sc"] = value(&CaseBearing::Sc);
-    object["Sq"] = value(&CaseBearing::Sq);
-    object["Sgamma"] = value(&CaseBearing::Sgamma);
-    object["ultimate"] = p ? Number(p->ultimate) : Json();
-    object["ultimateForce"] = p ? Number(p->ultimateForce) : Json();
-    object["safetyFactor"] = p && p->factor ? JsonNumber(1.0L / *p->factor) : Json();
-    object["meanPressure"] = p ? JsonNumber(r.sumV / p->width) : Json();
-    object["allowablePressure"] =
-        p && p->factor && p->ultimate ? JsonNumber(*p->ultimate * *p->factor) : Json();
+    value("effectiveWidth", &CaseBearing::width);
+    value("tanTheta", &CaseBearing::tanTheta);
+    value("kappa", &CaseBearing::kappa);
+    value("Sc", &CaseBearing::Sc);
+    value("Sq", &CaseBearing::Sq);
+    value("Sgamma", &CaseBearing::Sgamma);
+    optional("ultimate", &CaseBearing::ultimate);
+    optional("ultimateForce", &CaseBearing::ultimateForce);
+    w.Key("safetyFactor").NumberIf(p && p->factor, p && p->factor ? 1.0L / *p->factor : Real());
+    w.Key("meanPressure").NumberIf(p, p ? r.sumV / p->width : Real());
+    w.Key("allowablePressure")
+        .NumberIf(p && p->factor && p->ultimate,
+                  p && p->factor && p->ultimate ? *p->ultimate * *p->factor : Real());
   } else {
-    object["inclination"] = value(&CaseBearing::inclination);
-    object["inclinationUsed"] = value(&CaseBearing::inclinationUsed);
-    object["ic"] = value(&CaseBearing::ic);
-    object["igamma"] = value(&CaseBearing::iGamma);
-    object["iq"] = value(&CaseBearing::iq);
-    object["width"] = value(&CaseBearing::width);
-    object["factor"] = p ? Number(p->factor) : Json();
+    value("inclination", &CaseBearing::inclination);
+    value("inclinationUsed", &CaseBearing::inclinationUsed);
+    value("ic", &CaseBearing::ic);
+    value("igamma", &CaseBearing::iGamma);
+    value("iq", &CaseBearing::iq);
+    value("width", &CaseBearing::width);
+    optional("factor", &CaseBearing::factor);
   }
-  object["message"] = p && !p->factorsFound ? Json(kOutsideFactorChart) : Json();
-  return object;
+  w.Key("message");
+  if (p && !p->factorsFound) {
+    w.String(kOutsideFactorChart);
+  } else {
+    w.Null();
+  }
+  w.EndObject();
 }
 
-Json MaxReaction(const CaseResult& r, const std::string& ground) {
-  Json object = Object(4);
-  object["value"] = Number(r.maxReaction.value);
-  object["limit"] = Number(r.maxReaction.limit);
-  object["verdict"] = VerdictJson(r.maxReaction.ok);
-  object["ground"] = ground;
-  return object;
+void MaxReaction(JsonWriter& w, const CaseResult& r, const std::string& ground) {
+  w.BeginObject();
+  w.Key("value").Number(r.maxReaction.value);
+  w.Key("limit").Number(r.maxReaction.limit);
+  w.Key("verdict").Verdict(r.maxReaction.ok);
+  w.Key("ground").String(ground);
+  w.EndObject();
 }
 
 // The earth pressure by Coulomb or the trial wedge; its values null where the case has none.
-Json Earth(const CaseResult& r, const LoadConditions& loads) {
-  Json object = Object(18);
+void Earth(JsonWriter& w, const CaseResult& r, const LoadConditions& loads) {
   const std::optional<CaseEarth>& e = r.earth;
-  const auto value = [&e](Real CaseEarth::*field) { return e ? JsonNumber((*e).*field) : Json(); };
-  const auto optional = [&e](std::optional<Real> CaseEarth::*field) {
-    return e ? Number((*e).*field) : Json();
+  const auto value = [&w, &e](const char* key, Real CaseEarth::*field) {
+    w.Key(key);
+    if (e) {
+      w.Number((*e).*field);
+    } else {
+      w.Null();
+    }
   };
-  object["method"] = EarthMethodName(loads.earthMethod);
-  object["backFace"] = BackFaceName(loads.backFace);
-  object["alpha"] = value(&CaseEarth::alpha);
-  object["delta"] = e ? Json{{"rule", e->deltaRule}, {"degrees", JsonNumber(e->delta)}} : Json();
-  object["H"] = value(&CaseEarth::H);
-  object["omega"] = optional(&CaseEarth::omega);
-  object["PA"] = value(&CaseEarth::PA);
-  object["PH"] = value(&CaseEarth::PH);
-  object["PV"] = value(&CaseEarth::PV);
-  object["yE"] = value(&CaseEarth::yE);
-  object["xP"] = value(&CaseEarth::xP);
-  object["W"] = optional(&CaseEarth::W);
-  object["Q"] = optional(&CaseEarth::Q);
-  object["cl"] = optional(&CaseEarth::cl);
-  object["zc"] = optional(&CaseEarth::zc);
-  object["KA"] = value(&CaseEarth::KA);
-  object["application"] = EarthApplicationName(loads.application.value_or(EarthApplication::Third));
-  return object;
+  const auto optional = [&w, &e](const char* key, std::optional<Real> CaseEarth::*field) {
+    w.Key(key);
+    if (e) {
+      w.Number((*e).*field);
+    } else {
+      w.Null();
+    }
+  };
+  w.BeginObject();
+  w.Key("method").String(EarthMethodName(loads.earthMethod));
+  w.Key("backFace").String(BackFaceName(loads.backFace));
+  value("alpha", &CaseEarth::alpha);
+  w.Key("delta");
+  if (e) {
+    w.BeginObject();
+    w.Key("rule").String(e->deltaRule);
+    w.Key("degrees").Number(e->delta);
+    w.EndObject();
+  } else {
+    w.Null();
+  }
+  value("H", &CaseEarth::H);
+  optional("omega", &CaseEarth::omega);
+  value("PA", &CaseEarth::PA);
+  value("PH", &CaseEarth::PH);
+  value("PV", &CaseEarth::PV);
+  value("yE", &CaseEarth::yE);
+  value("xP", &CaseEarth::xP);
+  optional("W", &CaseEarth::W);
+  optional("Q", &CaseEarth::Q);
+  optional("cl", &CaseEarth::cl);
+  optional("zc", &CaseEarth::zc);
+  value("KA", &CaseEarth::KA);
+  w.Key("application")
+      .String(EarthApplicationName(loads.application.value_or(EarthApplication::Third)));
+  w.EndObject();
 }
 
-Json Case(const CaseResult& r, const Standard& standard, const LoadConditions& loads,
+void Case(JsonWriter& w, const CaseResult& r, const Standard& standard, const LoadConditions& loads,
           const BarTable& bars) {
-  const std::string& ground = loads.foundationGround;
   const bool forces = r.computed || r.stem.has_value();
-  const auto value = [forces](Real x) { return forces ? JsonNumber(x) : Json(); };
-  Json object = Object(15);
-  object["id"] = CaseId(standard, r);
-  object["name"] = CaseName(standard, r);
-  object["kh"] = JsonNumber(r.kh);
-  object["K"] = forces ? JsonNumber(r.K) : Json();
-  object["KSubmerged"] = forces ? Number(r.KSubmerged) : Json();
-  const CaseForces& f = r.forces;
-  Json& forceObject = object["forces"];
+  w.BeginObject();
+  w.Key("id").String(CaseId(standard, r));
+  w.Key("name").String(CaseName(standard, r));
+  w.Key("kh").Number(r.kh);
+  w.Key("K").NumberIf(forces, r.K);
+  w.Key("KSubmerged");
   if (forces) {
-    forceObject = Object(9);
-    forceObject["earth"] = JsonNumber(f.earth);
-    forceObject["earthHeight"] = JsonNumber(f.earthHeight);
-    forceObject["waterBack"] = JsonNumber(f.waterBack);
-    forceObject["waterFront"] = JsonNumber(f.waterFront);
-    forceObject["uplift"] = JsonNumber(f.uplift);
-    forceObject["surcharge"] = JsonNumber(f.surcharge);
-    forceObject["fence"] = JsonNumber(f.fence);
-    forceObject["inertia"] = JsonNumber(f.inertia);
-    forceObject["inertiaMoment"] = JsonNumber(f.inertiaMoment);
+    w.Number(r.KSubmerged);
+  } else {
+    w.Null();
   }
-  if (loads.earthMethod != EarthMethod::Ka) object["earth"] = Earth(r, loads);
-  object["sumV"] = value(r.sumV);
-  object["sumH"] = value(r.sumH);
-  object["Mr"] = value(r.Mr);
-  object["Mo"] = value(r.Mo);
-  object["e"] = Number(r.e);
-  Json bearing = Bearing(r, standard);
-  Json& checks = object["checks"];
-  checks = Object(7);
-  checks["sliding"] = Check(r.sliding);
-  checks["overturning"] = Check(r.overturning);
-  checks["eccentricity"] = Check(r.eccentricity);
-  checks["bearing"] = std::move(bearing);
-  if (!standard.bearing.reactionLimits.empty()) checks["maxReaction"] = MaxReaction(r, ground);
-  checks["stem"] = Member(r.stem, bars);
-  checks["heel"] = Member(r.heel, bars);
-  checks["toe"] = Member(r.toe, bars);
-  object["verdict"] = VerdictJson(r.ok);
-  object["message"] = r.message ? Json(*r.message) : Json();
-  return object;
+  const CaseForces& f = r.forces;
+  w.Key("forces");
+  if (forces) {
+    w.BeginObject();
+    w.Key("earth").Number(f.earth);
+    w.Key("earthHeight").Number(f.earthHeight);
+    w.Key("waterBack").Number(f.waterBack);
+    w.Key("waterFront").Number(f.waterFront);
+    w.Key("uplift").Number(f.uplift);
+    w.Key("surcharge").Number(f.surcharge);
+    w.Key("fence").Number(f.fence);
+    w.Key("inertia").Number(f.inertia);
+    w.Key("inertiaMoment").Number(f.inertiaMoment);
+    w.EndObject();
+  } else {
+    w.Null();
+  }
+  if (loads.earthMethod != EarthMethod::Ka) Earth(w.Key("earth"), r, loads);
+  w.Key("sumV").NumberIf(forces, r.sumV);
+  w.Key("sumH").NumberIf(forces, r.sumH);
+  w.Key("Mr").NumberIf(forces, r.Mr);
+  w.Key("Mo").NumberIf(forces, r.Mo);
+  w.Key("e").Number(r.e);
+  w.Key("checks").BeginObject();
+  Check(w.Key("sliding"), r.sliding);
+  Check(w.Key("overturning"), r.overturning);
+  Check(w.Key("eccentricity"), r.eccentricity);
+  Bearing(w.Key("bearing"), r, standard);
+  if (!standard.bearing.reactionLimits.empty()) {
+    MaxReaction(w.Key("maxReaction"), r, loads.foundationGround);
+  }
+  Member(w.Key("stem"), r.stem, bars);
+  Member(w.Key("heel"), r.heel, bars);
+  Member(w.Key("toe"), r.toe, bars);
+  w.EndObject();
+  w.Key("verdict").Verdict(r.ok);
+  w.Key("message");
+  if (r.message) {
+    w.String(*r.message);
+  } else {
+    w.Null();
+  }
+  w.EndObject();
 }
 
 // The backfill's conditions, beside the others where a method other than the Ka box is chosen.
-void AddEarthLoads(Json& object, const LoadConditions& loads) {
+void EarthLoads(JsonWriter& w, const LoadConditions& loads) {
   if (loads.earthMethod == EarthMethod::Ka) return;
-  object["earthMethod"] = EarthMethodName(loads.earthMethod);
-  object["slope"] = Number(loads.slope);
-  object["slopeHeight"] = Number(loads.slopeHeight);
-  object["backFace"] = BackFaceName(loads.backFace);
+  w.Key("earthMethod").String(EarthMethodName(loads.earthMethod));
+  w.Key("slope").Number(loads.slope);
+  w.Key("slopeHeight").Number(loads.slopeHeight);
+  w.Key("backFace").String(BackFaceName(loads.backFace));
   const WallFriction& f = loads.wallFriction;
-  object["wallFriction"] = f.degrees        ? JsonNumber(*f.degrees)
-                           : f.rule.empty() ? Json()
-                                            : Json(f.rule);
+  w.Key("wallFriction");
+  if (f.degrees) {
+    w.Number(*f.degrees);
+  } else if (f.rule.empty()) {
+    w.Null();
+  } else {
+    w.String(f.rule);
+  }
   // The conditions of an earth object, each where it was given.
   if (loads.surface) {
-    Json points = Json::array();
+    w.Key("surface").BeginArray();
     for (const SurfacePoint& p : loads.surface->points) {
-      points.push_back(Json::array({JsonNumber(p.dx), JsonNumber(p.dy)}));
+      w.BeginArray();
+      w.Number(p.dx);
+      w.Number(p.dy);
+      w.EndArray();
     }
-    object["surface"] = std::move(points);
-    object["beyond"] = JsonNumber(loads.surface->beyond);
+    w.EndArray();
+    w.Key("beyond").Number(loads.surface->beyond);
   }
   if (!loads.strips.empty()) {
-    Json strips = Json::array();
+    w.Key("strips").BeginArray();
     for (const StripLoad& strip : loads.strips) {
-      Json item = Object(3);
-      item["x1"] = JsonNumber(strip.x1);
-      item["x2"] = strip.x2 ? JsonNumber(*strip.x2) : Json("inf");
-      item["q"] = JsonNumber(strip.q);
-      strips.push_back(std::move(item));
+      w.BeginObject();
+      w.Key("x1").Number(strip.x1);
+      w.Key("x2");
+      if (strip.x2) {
+        w.Number(*strip.x2);
+      } else {
+        w.String("inf");
+      }
+      w.Key("q").Number(strip.q);
+      w.EndObject();
     }
-    object["strips"] = std::move(strips);
+    w.EndArray();
   }
-  if (loads.cohesion) object["cohesion"] = EarthCohesionName(*loads.cohesion);
-  if (loads.application) object["application"] = EarthApplicationName(*loads.application);
+  if (loads.cohesion) w.Key("cohesion").String(EarthCohesionName(*loads.cohesion));
+  if (loads.application) w.Key("application").String(EarthApplicationName(*loads.application));
 }
 
 }  // namespace
 
-Json LoadsJson(const LoadConditions& loads, const StandardFile& standard) {
-  Json object{
-      {"standard", standard.standard->name},
-      {"edition", standard.standard->edition},
-      {"file", standard.path.string()},
-      {"sha256", standard.sha256},
-      {"surcharge", JsonNumber(loads.surcharge)},
-      {"surchargeDeduction", JsonNumber(loads.surchargeDeduction)},
-      {"fenceLoad", JsonNumber(loads.fenceLoad)},
-      {"fenceHeight", JsonNumber(loads.fenceHeight)},
-      {"seismic", loads.seismic},
-      {"zoneFactor", JsonNumber(loads.zoneFactor)},
-      {"groundType", loads.groundType},
-      {"surchargeInSeismic", loads.surchargeInSeismic ? Json(*loads.surchargeInSeismic) : Json()},
-      {"waterBack", Number(loads.waterBack)},
-      {"waterFront", Number(loads.waterFront)},
-      {"foundationPhi", Number(loads.foundationPhi)},
-      {"foundationC", Number(loads.foundationC)},
-      {"foundationGamma", Number(loads.foundationGamma)},
-      {"foundationGround", loads.foundationGround},
-      {"bearingEmbedment", JsonNumber(loads.bearingEmbedment)}};
-  AddEarthLoads(object, loads);
-  return object;
+const char* BearingMethodName(const Standard& standard) {
+  return standard.bearing.method == BearingMethod::RoadIv ? "road-iv" : "kokuji1113";
 }
 
-Json CasesJson(const CaseResults& results, const Standard& standard, const LoadConditions& loads,
-               const BarTable& bars) {
-  Json cases = Json::array();
-  cases.get_ref<Json::array_t&>().reserve(results.cases.size());
-  for (const CaseResult& r : results.cases) {
-    cases.push_back(Case(r, standard, loads, bars));
+std::optional<Real> SectionRatio(const CaseResults& results, SectionMember member) {
+  const std::optional<MemberDesign>& design = results.sections[static_cast<std::size_t>(member)];
+  if (!design || !design->governing) return std::nullopt;
+  const std::optional<CaseMember> CaseResult::*field =
+      member == SectionMember::Stem   ? &CaseResult::stem
+      : member == SectionMember::Heel ? &CaseResult::heel
+                                      : &CaseResult::toe;
+  return (results.cases[*design->governing].*field)->section->ratio;
+}
+
+void WriteLoads(JsonWriter& w, const LoadConditions& loads, const StandardFile& standard) {
+  w.BeginObject();
+  w.Key("standard").String(standard.standard->name);
+  w.Key("edition").String(standard.standard->edition);
+  w.Key("file").String(standard.path.string());
+  w.Key("sha256").String(standard.sha256);
+  w.Key("surcharge").Number(loads.surcharge);
+  w.Key("surchargeDeduction").Number(loads.surchargeDeduction);
+  w.Key("fenceLoad").Number(loads.fenceLoad);
+  w.Key("fenceHeight").Number(loads.fenceHeight);
+  w.Key("seismic").Bool(loads.seismic);
+  w.Key("zoneFactor").Number(loads.zoneFactor);
+  w.Key("groundType").Integer(loads.groundType);
+  w.Key("surchargeInSeismic");
+  if (loads.surchargeInSeismic) {
+    w.Bool(*loads.surchargeInSeismic);
+  } else {
+    w.Null();
   }
-  return cases;
+  w.Key("waterBack").Number(loads.waterBack);
+  w.Key("waterFront").Number(loads.waterFront);
+  w.Key("foundationPhi").Number(loads.foundationPhi);
+  w.Key("foundationC").Number(loads.foundationC);
+  w.Key("foundationGamma").Number(loads.foundationGamma);
+  w.Key("foundationGround").String(loads.foundationGround);
+  w.Key("bearingEmbedment").Number(loads.bearingEmbedment);
+  EarthLoads(w, loads);
+  w.EndObject();
 }
 
-Json SectionsJson(const CaseResults& results, const Standard& standard) {
-  Json object = Object(5);
-  object["concrete"] = Number(results.concrete);
-  object["steel"] = results.steel;
+void WriteCases(JsonWriter& w, const CaseResults& results, const Standard& standard,
+                const LoadConditions& loads, const BarTable& bars) {
+  w.BeginArray();
+  for (const CaseResult& r : results.cases) Case(w, r, standard, loads, bars);
+  w.EndArray();
+}
+
+void WriteSections(JsonWriter& w, const CaseResults& results, const Standard& standard) {
+  w.BeginObject();
+  w.Key("concrete").Number(results.concrete);
+  w.Key("steel").String(results.steel);
   for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+    const auto member = static_cast<SectionMember>(m);
     const std::optional<MemberDesign>& design = results.sections[m];
-    Json& member = object[MemberKey(static_cast<SectionMember>(m))];
-    if (!design) continue;
-    member = Object(12);
+    w.Key(MemberKey(member));
+    if (!design) {
+      w.Null();
+      continue;
+    }
+    w.BeginObject();
     const std::optional<BarArrangement>& bars = design->bars;
-    member["bar"] = bars ? Json(kDeformedBars[bars->tension.bar].name) : Json();
-    member["pitch"] = bars ? JsonNumber(bars->tension.pitch) : Json();
-    member["cover"] = JsonNumber(design->cover);
-    member["minCover"] = JsonNumber(design->minCover);
-    member["chosen"] = bars ? Json(design->chosen) : Json();
-    member["second"] = Layer(bars ? bars->second : std::nullopt, "spacing");
-    member["compression"] = Layer(bars ? bars->compression : std::nullopt);
-    member["otherFace"] = Layer(design->otherFace);
-    member["governingCase"] =
-        design->governing ? Json(CaseId(standard, results.cases[*design->governing])) : Json();
-    const std::optional<CaseMember> CaseResult::*field = m == 0   ? &CaseResult::stem
-                                                         : m == 1 ? &CaseResult::heel
-                                                                  : &CaseResult::toe;
-    member["ratio"] = design->governing
-                          ? JsonNumber((results.cases[*design->governing].*field)->section->ratio)
-                          : Json();
-    member["verdict"] = VerdictJson(design->ok);
-    member["message"] = design->message ? Json(*design->message) : Json();
+    w.Key("bar");
+    if (bars) {
+      w.String(kDeformedBars[bars->tension.bar].name);
+    } else {
+      w.Null();
+    }
+    w.Key("pitch").NumberIf(bars.has_value(), bars ? bars->tension.pitch : Real());
+    w.Key("cover").Number(design->cover);
+    w.Key("minCover").Number(design->minCover);
+    w.Key("chosen");
+    if (bars) {
+      w.Bool(design->chosen);
+    } else {
+      w.Null();
+    }
+    Layer(w.Key("second"), bars ? bars->second : std::nullopt, "spacing");
+    Layer(w.Key("compression"), bars ? bars->compression : std::nullopt);
+    Layer(w.Key("otherFace"), design->otherFace);
+    w.Key("governingCase");
+    if (design->governing) {
+      w.String(CaseId(standard, results.cases[*design->governing]));
+    } else {
+      w.Null();
+    }
+    w.Key("ratio").Number(SectionRatio(results, member));
+    w.Key("verdict").Verdict(design->ok);
+    w.Key("message");
+    if (design->message) {
+      w.String(*design->message);
+    } else {
+      w.Null();
+    }
+    w.EndObject();
   }
-  return object;
+  w.EndObject();
 }
 
-void AddCasesJson(Json& root, const LoadConditions& loads, const StandardFile& standard,
-                  const Evaluation& evaluation, const BarTable& bars) {
+void WriteCasesMembers(JsonWriter& w, const LoadConditions& loads, const StandardFile& standard,
+                       const Evaluation& evaluation, const BarTable& bars, bool withLoads) {
   const CaseResults& results = evaluation.cases.value();
-  root["loads"] = LoadsJson(loads, standard);
-  root["cases"] = CasesJson(results, *standard.standard, loads, bars);
-  if (results.concrete) root["sections"] = SectionsJson(results, *standard.standard);
-  Json& verdicts = root["verdicts"];
-  verdicts["cases"] = VerdictJson(results.ok);
-  verdicts["all"] = VerdictJson(evaluation.overall);
+  if (withLoads) WriteLoads(w.Key("loads"), loads, standard);
+  WriteCases(w.Key("cases"), results, *standard.standard, loads, bars);
+  if (results.concrete) WriteSections(w.Key("sections"), results, *standard.standard);
 }
 
 }  // namespace korvanel

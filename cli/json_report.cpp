@@ -1,62 +1,47 @@
-// Builds the --json object with the JSON library; numbers keep all 64 bits of their significand.
+// Writes the --json object; numbers keep all 64 bits of their significand.
 #include "cli/json_report.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace korvanel {
 
 namespace {
 
-using NamedValues = std::initializer_list<std::pair<std::string, Real>>;
+using NamedValues = std::initializer_list<std::pair<const char*, Real>>;
 
-// Adds each value under its name, or null for all of them when the run did not get there.
-void Put(Json& object, bool available, NamedValues values) {
-  for (const auto& [name, x] : values) object[name] = JsonNumberIf(available, x);
+// Writes each value under its name, or null for all of them when the run did not get there.
+void Put(JsonWriter& w, bool available, NamedValues values) {
+  for (const auto& [name, x] : values) w.Key(name).NumberIf(available, x);
 }
 
 // The values of a slab part under their names with the part's suffix ("Heel", "Toe").
-void PutPart(Json& object, const std::optional<SlabPart>& part, bool reached,
+void PutPart(JsonWriter& w, const std::optional<SlabPart>& part, bool reached,
              const std::string& suffix) {
   const SlabPart p = part.value_or(SlabPart{});
-  Put(object, reached && part.has_value(),
-      {{"R" + suffix, p.R},
-       {"W" + suffix, p.W},
-       {"Q" + suffix, p.Q},
-       {"armR" + suffix, p.armR},
-       {"armW" + suffix, p.armW},
-       {"M" + suffix, p.M},
-       {"d" + suffix, p.d},
-       {"j" + suffix, p.j},
-       {"at" + suffix, p.at},
-       {"psi" + suffix, p.psi}});
+  const bool available = reached && part.has_value();
+  const std::pair<const char*, Real> values[] = {
+      {"R", p.R}, {"W", p.W}, {"Q", p.Q}, {"armR", p.armR}, {"armW", p.armW},
+      {"M", p.M}, {"d", p.d}, {"j", p.j}, {"at", p.at},     {"psi", p.psi}};
+  for (const auto& [name, x] : values) w.Key(name + suffix).NumberIf(available, x);
 }
 
 }  // namespace
 
-std::string JsonReport(const BoxTexts& boxTexts, const Evaluation& evaluation,
-                       const std::vector<std::string>& lines,
-                       const std::optional<std::string>& tableError,
-                       const std::vector<TableFileDigest>& tableFiles) {
-  return JsonText(JsonReportObject(boxTexts, evaluation, lines, tableError, tableFiles));
-}
-
-Json JsonReportObject(const BoxTexts& boxTexts, const Evaluation& evaluation,
-                      const std::vector<std::string>& lines,
-                      const std::optional<std::string>& tableError,
-                      const std::vector<TableFileDigest>& tableFiles) {
+void WriteReportMembers(JsonWriter& w, const BoxTexts& boxTexts, const Evaluation& evaluation,
+                        const std::vector<std::string>& lines,
+                        const std::optional<std::string>& tableError,
+                        const std::vector<TableFileDigest>& tableFiles, ReportMembers members) {
   const CalcResult& result = evaluation.run;
-  const Verdicts verdicts = OutputVerdicts(evaluation);
   const CalcState& s = result.state;
-  const std::vector<std::string>& messages = result.messages;
   auto reached = [&s](RunStep stage) { return s.progress >= stage; };
-  Json root = Json::object();
 
-  Json boxes = Json::object();
-  for (const InputBox& box : InputBoxes()) {
-    boxes[std::string(box.name)] = std::string(TextOrStart(boxTexts, box));
-  }
-  root["boxes"] = boxes;
+  w.Key("boxes").BeginObject();
+  for (const InputBox& box : InputBoxes()) w.Key(box.name).String(TextOrStart(boxTexts, box));
+  w.EndObject();
 
-  Json inputs = Json::object();
-  Put(inputs, reached(RunStep::Inputs),
+  w.Key("inputs").BeginObject();
+  Put(w, reached(RunStep::Inputs),
       {{"phi", s.phi},
        {"phiRad", s.phiRad},
        {"Ka", s.Ka},
@@ -71,28 +56,33 @@ Json JsonReportObject(const BoxTexts& boxTexts, const Evaluation& evaluation,
        {"t1", s.t1},
        {"t2", s.t2},
        {"t3", s.t3}});
-  root["inputs"] = inputs;
-  Put(root, reached(RunStep::Inputs), {{"B", s.B}});
+  w.EndObject();
+  Put(w, reached(RunStep::Inputs), {{"B", s.B}});
   const bool checked = reached(RunStep::Shape);
-  Put(root, checked, {{"Df", s.Df}});
-  root["shape"] = checked ? Json(ShapeName(s.shape)) : Json(nullptr);
-
-  Json state = Json::object();
-  const bool loads = reached(RunStep::Loads);
-  state["decimals"] = s.decimals;
-  Put(state, loads, {{"h", s.h}, {"pa", s.pa}, {"Pa", s.Pa}, {"Mo", s.Mo}});
-  Json weights = Json::array();
-  for (const WeightRow& row : s.weights) {
-    Json cells = Json::object();
-    Put(cells, loads, {{"W", row.W}, {"f", row.f}, {"fW", row.fW}, {"e", row.e}, {"eW", row.eW}});
-    weights.push_back(cells);
+  Put(w, checked, {{"Df", s.Df}});
+  w.Key("shape");
+  if (checked) {
+    w.String(ShapeName(s.shape));
+  } else {
+    w.Null();
   }
-  state["weights"] = weights;
-  Put(state, loads, {{"sumW", s.sumW}, {"Ma", s.Ma}, {"Me", s.Me}});
-  Put(state, reached(RunStep::Sliding), {{"FSliding", s.FSliding}});
-  Put(state, reached(RunStep::Overturning), {{"FOverturning", s.FOverturning}});
+
+  w.Key("state").BeginObject();
+  const bool loads = reached(RunStep::Loads);
+  w.Key("decimals").Integer(s.decimals);
+  Put(w, loads, {{"h", s.h}, {"pa", s.pa}, {"Pa", s.Pa}, {"Mo", s.Mo}});
+  w.Key("weights").BeginArray();
+  for (const WeightRow& row : s.weights) {
+    w.BeginObject();
+    Put(w, loads, {{"W", row.W}, {"f", row.f}, {"fW", row.fW}, {"e", row.e}, {"eW", row.eW}});
+    w.EndObject();
+  }
+  w.EndArray();
+  Put(w, loads, {{"sumW", s.sumW}, {"Ma", s.Ma}, {"Me", s.Me}});
+  Put(w, reached(RunStep::Sliding), {{"FSliding", s.FSliding}});
+  Put(w, reached(RunStep::Overturning), {{"FOverturning", s.FOverturning}});
   const bool bearing = reached(RunStep::Bearing);
-  Put(state, bearing,
+  Put(w, bearing,
       {{"A", s.A},
        {"Z", s.Z},
        {"sumWOverA", s.sumWOverA},
@@ -106,7 +96,7 @@ Json JsonReportObject(const BoxTexts& boxTexts, const Evaluation& evaluation,
        {"Nr", s.Nr},
        {"Nq", s.Nq},
        {"qa", s.qa}});
-  Put(state, reached(RunStep::Stem),
+  Put(w, reached(RunStep::Stem),
       {{"ft", s.ft},
        {"hStem", s.hStem},
        {"MStem", s.MStem},
@@ -114,7 +104,7 @@ Json JsonReportObject(const BoxTexts& boxTexts, const Evaluation& evaluation,
        {"jStem", s.jStem},
        {"atStem", s.atStem}});
   const bool slab = reached(RunStep::Slab);
-  Put(state, slab,
+  Put(w, slab,
       {{"pA", s.pA},
        {"pB", s.pB},
        {"pD", s.pD},
@@ -124,36 +114,65 @@ Json JsonReportObject(const BoxTexts& boxTexts, const Evaluation& evaluation,
        {"wSlab", s.wSlab},
        {"Fc", s.Fc},
        {"fb", s.fb}});
-  PutPart(state, s.heel, slab, "Heel");
-  PutPart(state, s.toe, slab, "Toe");
-  root["state"] = state;
+  PutPart(w, s.heel, slab, "Heel");
+  PutPart(w, s.toe, slab, "Toe");
+  w.EndObject();
 
-  root["verdicts"] = VerdictsJson(verdicts);
-  root["checks"] = ChecksJson(verdicts);
-  root["lines"] = lines;
-  root["messages"] =
-      evaluation.casesRefused == CasesRefused::None ? messages : evaluation.caseMessages;
+  if (members.verdicts) {
+    WriteVerdicts(w.Key("verdicts"), evaluation);
+    WriteChecks(w.Key("checks"), evaluation);
+  }
+  w.Key("lines").Strings(lines);
+  if (members.messages) {
+    w.Key("messages")
+        .Strings(evaluation.casesRefused == CasesRefused::None ? result.messages
+                                                               : evaluation.caseMessages);
+  }
   // Absent when there is none, so that a wall without a warning keeps its object as it was.
-  const std::vector<Warning>& warnings = evaluation.warnings;
-  if (!warnings.empty()) {
-    Json list = Json::array();
-    for (const Warning& warning : warnings) {
-      list.push_back({{"code", warning.code}, {"message", warning.message}});
+  if (!evaluation.warnings.empty()) {
+    w.Key("warnings").BeginArray();
+    for (const Warning& warning : evaluation.warnings) {
+      w.BeginObject();
+      w.Key("code").String(warning.code);
+      w.Key("message").String(warning.message);
+      w.EndObject();
     }
-    root["warnings"] = list;
+    w.EndArray();
   }
-  if (result.error) {
-    root["error"] = result.error->text;
+  if (members.error) {
+    w.Key("error");
+    if (result.error) {
+      w.String(result.error->text);
+    } else if (tableError) {
+      w.String(*tableError);
+    } else {
+      w.Null();
+    }
+  }
+  w.Key("tables");
+  if (tableFiles.empty()) {
+    w.Null();
   } else {
-    root["error"] = tableError ? Json(*tableError) : Json(nullptr);
+    w.BeginObject();
+    for (const TableFileDigest& file : tableFiles) {
+      w.Key(file.name).BeginObject();
+      w.Key("path").String(file.path);
+      w.Key("sha256").String(file.sha256);
+      w.EndObject();
+    }
+    w.EndObject();
   }
-  Json tables = Json::object();
-  for (const TableFileDigest& file : tableFiles) {
-    tables[file.name] = {{"path", file.path}, {"sha256", file.sha256}};
-  }
-  root["tables"] = tableFiles.empty() ? Json(nullptr) : tables;
+}
 
-  return root;
+std::string JsonReport(const BoxTexts& boxTexts, const Evaluation& evaluation,
+                       const std::vector<std::string>& lines,
+                       const std::optional<std::string>& tableError,
+                       const std::vector<TableFileDigest>& tableFiles) {
+  return JsonText([&](JsonWriter& w) {
+    w.BeginObject();
+    WriteReportMembers(w, boxTexts, evaluation, lines, tableError, tableFiles);
+    w.EndObject();
+  });
 }
 
 }  // namespace korvanel

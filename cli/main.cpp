@@ -238,11 +238,15 @@ int main(int argc, char** argv) {
 
   bool printed = true;
   if (json) {
-    korvanel::Json object =
-        korvanel::JsonReportObject(boxTexts, evaluation, lines, std::nullopt, digests);
-    if (cases)
-      korvanel::AddCasesJson(object, cases->loads, *cases->standard, evaluation, tables.bars);
-    printed = korvanel::Print(korvanel::JsonText(object) + "\n");
+    const std::string object = korvanel::JsonText([&](korvanel::JsonWriter& w) {
+      w.BeginObject();
+      korvanel::WriteReportMembers(w, boxTexts, evaluation, lines, std::nullopt, digests);
+      if (cases) {
+        korvanel::WriteCasesMembers(w, cases->loads, *cases->standard, evaluation, tables.bars);
+      }
+      w.EndObject();
+    });
+    printed = korvanel::Print(object + "\n");
   } else if (outputFile.empty() && !documents.Wanted() && status != korvanel::kRejected && judged) {
     printed = korvanel::Print(Lines(shown));
   }

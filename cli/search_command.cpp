@@ -23,7 +23,7 @@
 #include "calc/tables/design_tables.h"
 #include "calc/text/number_format.h"
 #include "cli/cases_json.h"
-#include "cli/json_tree.h"
+#include "cli/json_writer.h"
 #include "cli/load_options.h"
 #include "cli/section_options.h"
 #include "io/input_file.h"
@@ -63,16 +63,20 @@ std::string CheckCaption(SearchCheck check) {
   return field != nullptr ? DisplayOf(field->member).caption : "計算エラー";
 }
 
-Json TextsJson(const BoxTexts& texts) {
-  Json object = Json::object();
-  for (const char* option : kOptionOrder)
-    object[option] = texts.at(std::string(BoxOfOption(option)->name));
-  return object;
+void WriteTexts(JsonWriter& w, const BoxTexts& texts) {
+  w.BeginObject();
+  for (const char* option : kOptionOrder) {
+    w.Key(option).String(texts.at(std::string(BoxOfOption(option)->name)));
+  }
+  w.EndObject();
 }
 
-Json AreaJson(const SearchCandidate& c) {
-  if (c.twiceArea % 2 == 0) return Json(c.twiceArea / 2);
-  return Json(c.Area());
+void WriteArea(JsonWriter& w, const SearchCandidate& c) {
+  if (c.twiceArea % 2 == 0) {
+    w.Integer(c.twiceArea / 2);
+  } else {
+    w.Number(c.Area());
+  }
 }
 
 // The load cases of a search and what they were read from.
@@ -82,14 +86,17 @@ struct SearchCases {
   const BarTable* bars = nullptr;
 };
 
-Json CaseIdJson(const SearchCases& with, const CaseResults& cases,
-                const std::optional<std::size_t>& index) {
-  if (!index) return nullptr;
-  return CaseId(*with.standard->standard, cases.cases[*index]);
+void WriteCaseId(JsonWriter& w, const SearchCases& with, const CaseResults& cases,
+                 const std::optional<std::size_t>& index) {
+  if (index) {
+    w.String(CaseId(*with.standard->standard, cases.cases[*index]));
+  } else {
+    w.Null();
+  }
 }
 
-Json GoverningJson(const SearchCases& with, const CaseResults& cases, const GoverningCases& g) {
-  Json object = Json::object();
+void WriteGoverning(JsonWriter& w, const SearchCases& with, const CaseResults& cases,
+                    const GoverningCases& g) {
   const std::pair<const char*, std::optional<std::size_t> GoverningCases::*> checks[] = {
       {"sliding", &GoverningCases::sliding},
       {"overturning", &GoverningCases::overturning},
@@ -98,66 +105,76 @@ Json GoverningJson(const SearchCases& with, const CaseResults& cases, const Gove
       {"stem", &GoverningCases::stem},
       {"heel", &GoverningCases::heel},
       {"toe", &GoverningCases::toe}};
-  for (const auto& [name, member] : checks) object[name] = CaseIdJson(with, cases, g.*member);
-  return object;
+  w.BeginObject();
+  for (const auto& [name, member] : checks) WriteCaseId(w.Key(name), with, cases, g.*member);
+  w.EndObject();
 }
 
-Json WallJson(const RankedWall& wall, const SearchCases& with) {
-  Json object = Json::object();
-  object["best"] = TextsJson(wall.texts);
-  object["area"] = AreaJson(wall.candidate);
-  object["B"] = wall.candidate.b;
+// A wall's members: its texts, area, B, verdicts and checks, and with load conditions its cases
+// (the conditions stand once, at the top), sections and governing cases.
+void WriteWallMembers(JsonWriter& w, const RankedWall& wall, const SearchCases& with) {
+  WriteTexts(w.Key("best"), wall.texts);
+  WriteArea(w.Key("area"), wall.candidate);
+  w.Key("B").Integer(wall.candidate.b);
   const Evaluation& e = wall.evaluation;
-  const Verdicts verdicts = OutputVerdicts(e);
-  object["verdicts"] = VerdictsJson(verdicts);
-  object["checks"] = ChecksJson(verdicts);
+  WriteVerdicts(w.Key("verdicts"), e);
+  WriteChecks(w.Key("checks"), e);
   if (e.cases && with.standard != nullptr) {
-    AddCasesJson(object, *with.loads, *with.standard, e, *with.bars);
-    object.erase("loads");  // once, at the top
-    object["governingCase"] = CaseIdJson(with, *e.cases, wall.governing.overall);
-    object["governing"] = GoverningJson(with, *e.cases, wall.governing);
+    WriteCasesMembers(w, *with.loads, *with.standard, e, *with.bars, false);
+    WriteCaseId(w.Key("governingCase"), with, *e.cases, wall.governing.overall);
+    WriteGoverning(w.Key("governing"), with, *e.cases, wall.governing);
   }
-  return object;
 }
 
-Json ResultJson(const SearchResult& result, SearchObjective objective, std::size_t topCount,
-                const SearchCases& with) {
-  Json object = Json::object();
-  object["candidates"] = result.candidates;
-  object["tried"] = result.tried;
-  object["passing"] = result.passing;
-  object["cancelled"] = result.cancelled;
-  object["objective"] = objective == SearchObjective::Width ? "width" : "area";
+void WriteResult(JsonWriter& w, const SearchResult& result, SearchObjective objective,
+                 std::size_t topCount, const SearchCases& with) {
+  w.BeginObject();
+  w.Key("candidates").Unsigned(result.candidates);
+  w.Key("tried").Unsigned(result.tried);
+  w.Key("passing").Unsigned(result.passing);
+  w.Key("cancelled").Bool(result.cancelled);
+  w.Key("objective").String(objective == SearchObjective::Width ? "width" : "area");
   if (result.top.empty()) {
-    for (const char* key : {"best", "area", "B", "verdicts", "checks"}) object[key] = nullptr;
+    for (const char* key : {"best", "area", "B", "verdicts", "checks"}) w.Key(key).Null();
   } else {
-    const Json winner = WallJson(result.top.front(), with);
-    for (const auto& [key, value] : winner.items()) object[key] = value;
+    WriteWallMembers(w, result.top.front(), with);
   }
-  Json top = Json::array();
+  w.Key("top").BeginArray();
   for (std::size_t i = 0; i < result.top.size() && i < topCount; ++i) {
-    top.push_back(WallJson(result.top[i], with));
+    w.BeginObject();
+    WriteWallMembers(w, result.top[i], with);
+    w.EndObject();
   }
-  object["top"] = top;
-  if (with.standard != nullptr) object["loads"] = LoadsJson(*with.loads, *with.standard);
+  w.EndArray();
+  if (with.standard != nullptr) WriteLoads(w.Key("loads"), *with.loads, *with.standard);
+  w.Key("mostFailed");
   if (result.passing == 0 && result.tried > 0) {
     const SearchCheck check = result.MostFailed();
     const CheckTally& tally = result.TallyOf(check);
-    Json most = Json::object();
-    most["check"] = SearchCheckName(check);
-    most["failed"] = tally.failed;
-    most["value"] = JsonNumberIf(tally.reached && !tally.best.valueless, tally.best.value);
-    most["limit"] = JsonNumberIf(tally.reached, tally.best.limit);
+    w.BeginObject();
+    w.Key("check").String(SearchCheckName(check));
+    w.Key("failed").Unsigned(tally.failed);
+    w.Key("value").NumberIf(tally.reached && !tally.best.valueless, tally.best.value);
+    w.Key("limit").NumberIf(tally.reached, tally.best.limit);
     const CaseTally* failedCase = result.MostFailedCase();
     if (check == SearchCheck::Cases && failedCase != nullptr && with.standard != nullptr) {
-      most["case"] = failedCase->Id(*with.standard->standard);
-      most["caseCheck"] = CaseFaultName(failedCase->MostFailed());
+      w.Key("case").String(failedCase->Id(*with.standard->standard));
+      w.Key("caseCheck").String(CaseFaultName(failedCase->MostFailed()));
     }
-    object["mostFailed"] = most;
+    w.EndObject();
   } else {
-    object["mostFailed"] = nullptr;
+    w.Null();
   }
-  return object;
+  w.EndObject();
+}
+
+// The error of a search that could not start, as its one JSON object.
+std::string ErrorJson(const char* error) {
+  return JsonText([error](JsonWriter& w) {
+    w.BeginObject();
+    w.Key("error").String(error);
+    w.EndObject();
+  });
 }
 
 std::string AreaText(const SearchCandidate& c) {
@@ -372,7 +389,7 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
       standard = LoadStandard(loads.standard, folders);
     } catch (const StandardError& e) {
       std::cerr << e.what() << '\n';
-      if (json) Print(JsonText(Json{{"error", e.what()}}) + "\n");
+      if (json) Print(ErrorJson(e.what()) + "\n");
       return kTableError;
     }
   }
@@ -417,7 +434,7 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
     tables = loadTables(tablesFolder);
   } catch (const TableError& e) {
     std::cerr << e.what() << '\n';
-    if (json) Print(JsonText(Json{{"error", e.what()}}) + "\n");
+    if (json) Print(ErrorJson(e.what()) + "\n");
     return kTableError;
   }
 
@@ -477,7 +494,8 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
   const SearchCases with{standard ? &*standard : nullptr, &loads, &tables.bars};
   std::string out;
   if (json) {
-    out = JsonText(ResultJson(result, request.objective, top, with)) + "\n";
+    out = JsonText([&](JsonWriter& w) { WriteResult(w, result, request.objective, top, with); }) +
+          "\n";
   } else {
     out = "候補 " + Count(result.candidates) + " 件、" +
           (result.cancelled ? "調べた " + Count(result.tried) + " 件、" : std::string()) + "合格 " +

@@ -11,7 +11,22 @@ namespace korvanel {
 StandardCache::StandardCache(std::vector<std::filesystem::path> folders)
     : folders_(std::move(folders)) {}
 
+StandardFile StandardCache::Kept(const Reading& reading, const std::filesystem::path& file) const {
+  if (!reading.standard) throw StandardError(reading.error);
+  return {reading.standard, file, reading.sha256};
+}
+
 StandardFile StandardCache::Get(const std::string& nameOrFile) {
+  {
+    // A batch names its standard in every record: a name seen before leads to its file without
+    // looking on disk again.
+    std::lock_guard lock(mutex_);
+    if (const auto named = names_.find(nameOrFile); named != names_.end()) {
+      if (const auto kept = files_.find(named->second.resolved); kept != files_.end()) {
+        return Kept(kept->second, named->second.file);
+      }
+    }
+  }
   const std::filesystem::path file = StandardFilePath(nameOrFile, folders_);
   std::error_code error;
   const std::filesystem::path resolved = std::filesystem::canonical(file, error);
@@ -39,15 +54,18 @@ StandardFile StandardCache::Get(const std::string& nameOrFile) {
       return {reading.standard, file, reading.sha256};
     }
     if (files_.size() >= kMaxFiles) {
-      files_.erase(order_.front());
+      const std::filesystem::path oldest = order_.front();
+      files_.erase(oldest);
       order_.erase(order_.begin());
+      std::erase_if(names_,
+                    [&oldest](const auto& entry) { return entry.second.resolved == oldest; });
       std::erase_if(byDigest_, [](const auto& entry) { return entry.second.expired(); });
     }
     found = files_.emplace(resolved, std::move(reading)).first;
     order_.push_back(resolved);
   }
-  if (!found->second.standard) throw StandardError(found->second.error);
-  return {found->second.standard, file, found->second.sha256};
+  if (names_.size() < kMaxNames) names_.emplace(nameOrFile, Named{file, resolved});
+  return Kept(found->second, file);
 }
 
 }  // namespace korvanel

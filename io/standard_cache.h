@@ -19,6 +19,9 @@ class StandardCache {
  public:
   /// The most files kept at once; beyond it the one read first is read again when named again.
   static constexpr std::size_t kMaxFiles = 64;
+  /// The most names remembered with the file they led to, so that a name used again is not
+  /// looked for on disk again.
+  static constexpr std::size_t kMaxNames = 1024;
 
   /// Shipped standards are looked for in `folders`, as LoadStandard does.
   explicit StandardCache(std::vector<std::filesystem::path> folders);
@@ -38,8 +41,17 @@ class StandardCache {
     std::string error;
   };
 
+  // Where a name led, the first time it was used.
+  struct Named {
+    std::filesystem::path file;      // as found in the folders
+    std::filesystem::path resolved;  // the key of files_
+  };
+
+  StandardFile Kept(const Reading& reading, const std::filesystem::path& file) const;
+
   std::vector<std::filesystem::path> folders_;
   std::mutex mutex_;
+  std::map<std::string, Named> names_;                             // names of files kept
   std::map<std::filesystem::path, Reading> files_;                 // by the resolved path
   std::vector<std::filesystem::path> order_;                       // files_ as they came
   std::map<std::string, std::weak_ptr<const Standard>> byDigest_;  // the standards read

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,7 +20,6 @@
 
 #include "calc/cases/load_cases.h"
 #include "cli/cli_process.h"
-#include "cli/json_tree.h"
 #include "io/input_file.h"
 #include "recording_host.h"
 #include "search/design_search.h"
@@ -32,6 +32,10 @@ namespace korvanel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The output read back with numbers as long doubles, which hold the extended values written.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, long double>;
 
 // Runs `korvanel-cli search ARGS`.
 RunResult RunSearchCli(const Args& args) {

@@ -4,16 +4,24 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/batch_record.h"
-#include "cli/json_tree.h"
 #include "fuzz_check.h"
 #include "shipped_tables.h"
 
 using korvanel::FuzzCheck;
+
+namespace {
+
+// The lines read back with numbers as long doubles, which hold the extended values written.
+using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                      std::int64_t, std::uint64_t, long double>;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -40,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(!first.empty() && first.back() == '\n' && first.find('\n') == first.size() - 1,
             "a record gave other than one line");
   // The line holds extended values, as read from the texts, which a double cannot always hold.
-  const korvanel::Json object = korvanel::Json::parse(first, nullptr, false);
+  const ReadJson object = ReadJson::parse(first, nullptr, false);
   FuzzCheck(object.is_object(), "a record's line is not a JSON object");
   FuzzCheck(object["record"] == 2, "the record's line number changed");
   const std::string status = object.value("status", "");
