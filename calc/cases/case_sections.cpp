@@ -25,8 +25,21 @@ std::array<std::optional<Real>, kSectionMemberCount> MemberThicknesses(const Cal
   return t;
 }
 
+bool Submerged(SectionMember member, const CalcState& s, const LoadConditions& loads) {
+  const Real back = loads.waterBack.value_or(0.0L), front = loads.waterFront.value_or(0.0L);
+  switch (member) {
+    case SectionMember::Stem:
+      return back > s.t3 || front > s.t3;
+    case SectionMember::Heel:
+      return back > 0.0L;
+    case SectionMember::Toe:
+      return front > 0.0L;
+  }
+  return false;
+}
+
 void DesignSections(const CalcState& state, const Standard& standard, const SectionInputs& inputs,
-                    CaseResults& results) {
+                    const LoadConditions& conditions, CaseResults& results) {
   if (!standard.sections) return;
   const SectionRules& rules = *standard.sections;
   const ConcreteGrade* concrete =
@@ -43,13 +56,14 @@ void DesignSections(const CalcState& state, const Standard& standard, const Sect
     if (!thickness[m]) continue;
     const auto member = static_cast<SectionMember>(m);
     const auto field = MemberOf(member);
-    loads.clear();
+        loads.clear();
     caseOf.clear();
+    const bool submerged = Submerged(member, state, conditions);
     for (std::size_t i = 0; i < results.cases.size(); ++i) {
       const std::optional<CaseMember>& cm = results.cases[i].*field;
       if (!cm) continue;
       const std::size_t level = standard.cases[results.cases[i].standardCase].sectionLevel;
-      loads.push_back({cm->moment, cm->shear, level});
+            loads.push_back({cm->moment, cm->shear, level, submerged});
       caseOf.push_back(i);
     }
     if (loads.empty()) continue;

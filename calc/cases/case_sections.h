@@ -16,8 +16,14 @@ std::array<std::optional<Real>, kSectionMemberCount> MemberThicknesses(const Cal
 
 /// Designs each member of `results` (its cases' members computed) under the standard's section
 /// rules with `inputs`, which passed FailedSectionChecks, and takes the checks into each case's
-/// verdict and the verdict of all. A standard without section rules checks nothing.
+/// verdict and the verdict of all. A standard without section rules checks nothing. A member in
+/// water by `loads` (Submerged) takes the steel's allowable in water where the standard gives one.
 void DesignSections(const CalcState& state, const Standard& standard, const SectionInputs& inputs,
-                    CaseResults& results);
+                    const LoadConditions& loads, CaseResults& results);
+
+/// Whether a member stands in water: a water level above the bottom of its root section (the
+/// stem's at the slab's top, a slab's at the base, the heel by the water behind, the toe by the
+/// water in front).
+bool Submerged(SectionMember member, const CalcState& state, const LoadConditions& loads);
 
 }  // namespace korvanel

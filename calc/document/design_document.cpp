@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calc/cases/case_sections.h"
 #include "calc/cases/load_cases.h"
 #include "calc/document/case_document.h"
 #include "calc/document/forces_table.h"
@@ -519,14 +520,18 @@ class DocumentWriter {
       steel = SteelGradeOf(*st.sections, results_.steel);
     }
     if (!concrete || !steel) return;
+    bool inWater = false;
+    for (const SteelAllowables& level : steel->levels) inWater = inWater || level.sigmaSaSubmerged;
     std::vector<std::vector<std::string>> rows;
     for (const StandardCase& entry : st.cases) {
       std::vector<std::string> row{entry.name};
       if (entry.sectionLevel < concrete->levels.size() &&
           entry.sectionLevel < steel->levels.size()) {
         const ConcreteAllowables& c = concrete->levels[entry.sectionLevel];
+        const SteelAllowables& s = steel->levels[entry.sectionLevel];
         row.push_back(F(c.sigmaCa, 2));
-        row.push_back(F(steel->levels[entry.sectionLevel].sigmaSa, 1));
+        row.push_back(F(s.sigmaSa, 1));
+        if (inWater) row.push_back(s.sigmaSaSubmerged ? F(*s.sigmaSaSubmerged, 1) : "―");
         row.push_back(F(c.tauA, 3));
         row.push_back(F(c.bondA, 2));
         row.push_back(F(c.bondTopA, 2));
@@ -535,7 +540,12 @@ class DocumentWriter {
     }
     Body("　配筋の応力度の照査（Ｆｃ＝" + F(*results_.concrete, 1) + " N/mm2、" + results_.steel +
          "）");
-    Table(GridLines("ケース", {"σｃａ", "σｓａ", "τａ", "τ０ａ", "τ０ａ上端筋"}, rows, 12));
+    std::vector<std::string> heads{"σｃａ", "σｓａ", "τａ", "τ０ａ", "τ０ａ上端筋"};
+    if (inWater) heads.insert(heads.begin() + 2, "σｓａ水中");
+    Table(GridLines("ケース", heads, rows, 12));
+    if (inWater) {
+      Body("　σｓａ水中は水中または水面下の部材（その面より上に水位があるもの）に用います。");
+    }
     Body("　τ０ａ上端筋は底版の上面の鉄筋（踵版の負の曲げ）に用います。");
   }
 
@@ -690,6 +700,9 @@ class DocumentWriter {
     if (design) {
       head += "　かぶり（鉄筋中心まで）" + F(design->cover, 0) + " mm";
     }
+    if (SteelInWater() && Submerged(static_cast<SectionMember>(m), s_, in_.loads)) {
+      head += "　水中の部材（σｓａは水中の値）";
+    }
     Body(head);
     if (design) {
       if (design->bars) {
@@ -794,6 +807,17 @@ class DocumentWriter {
              F(member.section->sigmaSa, 1) + " N/mm2）で選んでいます。");
       }
     }
+  }
+
+  // Whether the standard gives the steel an allowable of its own in water.
+  bool SteelInWater() const {
+    if (!in_.standard.sections || !results_.concrete) return false;
+    const SteelGrade* steel = SteelGradeOf(*in_.standard.sections, results_.steel);
+    if (!steel) return false;
+    for (const SteelAllowables& level : steel->levels) {
+      if (level.sigmaSaSubmerged) return true;
+    }
+    return false;
   }
 
   void MemberTable(const std::vector<std::vector<std::string>>& rows) {

@@ -48,8 +48,8 @@ SectionGeometry GeometryOf(const SectionSetting& setting, const BarArrangement& 
 
 namespace {
 
-Real SigmaSaOf(const SteelAllowables& steel, const BarLayer& layer) {
-  return layer.bar >= kFirstLargeBar && steel.sigmaSaLarge ? *steel.sigmaSaLarge : steel.sigmaSa;
+Real SigmaSaOf(const SteelAllowables& steel, const BarLayer& layer, bool submerged) {
+  return AllowableSteelStress(steel, layer.bar, submerged);
 }
 
 }  // namespace
@@ -61,11 +61,11 @@ bool SectionPasses(const SectionSetting& setting, const SectionGeometry& g,
   const SteelAllowables& steel = setting.steel->levels[load.level];
   const Real M = Abs(load.M) * 1.0e6L;
   if (!(M * g.x / g.Icr <= concrete.sigmaCa)) return false;
-  Real sigmaSa = SigmaSaOf(steel, bars.tension);
-  if (bars.second) sigmaSa = std::min(sigmaSa, SigmaSaOf(steel, *bars.second));
+  Real sigmaSa = SigmaSaOf(steel, bars.tension, load.submerged);
+  if (bars.second) sigmaSa = std::min(sigmaSa, SigmaSaOf(steel, *bars.second, load.submerged));
   if (!(kModularRatio * M * (g.dt - g.x) / g.Icr <= sigmaSa)) return false;
   if (bars.compression && !(kModularRatio * M * (g.x - bars.compression->cover) / g.Icr <=
-                            SigmaSaOf(steel, *bars.compression))) {
+                            SigmaSaOf(steel, *bars.compression, load.submerged))) {
     return false;
   }
   const Real Q = Abs(load.Q) * 1.0e3L;
@@ -100,8 +100,8 @@ SectionCheck CheckSection(const SectionSetting& setting, const SectionGeometry& 
   const SectionRules& rules = *setting.rules;
   const ConcreteAllowables& concrete = setting.concrete->levels[load.level];
   const SteelAllowables& steel = setting.steel->levels[load.level];
-  const auto sigmaSaOf = [&steel](const BarLayer& layer) {
-    return layer.bar >= kFirstLargeBar && steel.sigmaSaLarge ? *steel.sigmaSaLarge : steel.sigmaSa;
+    const auto sigmaSaOf = [&steel, &load](const BarLayer& layer) {
+    return AllowableSteelStress(steel, layer.bar, load.submerged);
   };
   SectionCheck c;
   c.face = face;

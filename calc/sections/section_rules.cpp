@@ -1,6 +1,8 @@
 // The grades by their names and the factor on τa1.
 #include "calc/sections/section_rules.h"
 
+#include "calc/sections/deformed_bars.h"
+
 namespace korvanel {
 
 const ConcreteGrade* ConcreteGradeOf(const SectionRules& rules, Real Fc) {
@@ -15,6 +17,11 @@ const SteelGrade* SteelGradeOf(const SectionRules& rules, const std::string& nam
     if (grade.name == name) return &grade;
   }
   return nullptr;
+}
+
+Real AllowableSteelStress(const SteelAllowables& steel, std::size_t bar, bool submerged) {
+  if (submerged && steel.sigmaSaSubmerged) return *steel.sigmaSaSubmerged;
+  return bar >= kFirstLargeBar && steel.sigmaSaLarge ? *steel.sigmaSaLarge : steel.sigmaSa;
 }
 
 Real ShearRatioFactor(const SectionRules& rules, Real pt) {

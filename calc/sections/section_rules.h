@@ -33,8 +33,13 @@ struct ConcreteAllowables {
 /// The steel's tension allowables at one level, N/mm².
 struct SteelAllowables {
   Real sigmaSa;
-  std::optional<Real> sigmaSaLarge;  ///< for D29 and over, where it differs
+  std::optional<Real> sigmaSaLarge;      ///< for D29 and over, where it differs
+  std::optional<Real> sigmaSaSubmerged;  ///< for a member in or under water, where it differs
 };
+
+/// The steel's allowable for bar `bar` (index into the bar list; D29 and over take the large
+/// bars' value), in water where `submerged` and the level gives a value in water.
+Real AllowableSteelStress(const SteelAllowables& steel, std::size_t bar, bool submerged);
 
 /// A concrete grade with its allowables per level (the order of SectionRules::levels).
 struct ConcreteGrade {
