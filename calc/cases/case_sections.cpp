@@ -56,14 +56,14 @@ void DesignSections(const CalcState& state, const Standard& standard, const Sect
     if (!thickness[m]) continue;
     const auto member = static_cast<SectionMember>(m);
     const auto field = MemberOf(member);
-        loads.clear();
+    loads.clear();
     caseOf.clear();
     const bool submerged = Submerged(member, state, conditions);
     for (std::size_t i = 0; i < results.cases.size(); ++i) {
       const std::optional<CaseMember>& cm = results.cases[i].*field;
       if (!cm) continue;
       const std::size_t level = standard.cases[results.cases[i].standardCase].sectionLevel;
-            loads.push_back({cm->moment, cm->shear, level, submerged});
+      loads.push_back({cm->moment, cm->shear, level, submerged});
       caseOf.push_back(i);
     }
     if (loads.empty()) continue;

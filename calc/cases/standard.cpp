@@ -291,10 +291,10 @@ ConcreteAllowables ReadConcreteLevel(const Reader& r, const Json& value, const s
 
 SteelAllowables ReadSteelLevel(const Reader& r, const Json& value, const std::string& path) {
   r.Object(value, path);
-    r.OnlyKeys(value, path, {"sigmaSa", "sigmaSaLarge", "sigmaSaSubmerged"});
+  r.OnlyKeys(value, path, {"sigmaSa", "sigmaSaLarge", "sigmaSaSubmerged"});
   SteelAllowables a;
   a.sigmaSa = r.Number(value, path, "sigmaSa", kSectionSteelStress);
-    if (value.contains("sigmaSaLarge")) {
+  if (value.contains("sigmaSaLarge")) {
     a.sigmaSaLarge = r.Number(value, path, "sigmaSaLarge", kSectionSteelStress);
   }
   if (value.contains("sigmaSaSubmerged")) {

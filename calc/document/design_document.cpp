@@ -553,8 +553,7 @@ class DocumentWriter {
   static std::vector<std::string> GridLines(const std::string& caption,
                                             const std::vector<std::string>& heads,
                                             const std::vector<std::vector<std::string>>& rows,
-                                            std::size_t width) {
-    constexpr std::size_t kCaption = 16;
+                                            std::size_t width, std::size_t kCaption = 16) {
     const auto rule = [&](const char* left, const char* middle, const char* right) {
       std::string line = left;
       for (std::size_t i = 0; i < kCaption / 2; ++i) line += "─";
@@ -573,7 +572,9 @@ class DocumentWriter {
     for (const std::vector<std::string>& row : rows) {
       std::string line = "│" + PadColumns(row[0], kCaption);
       for (std::size_t c = 1; c <= heads.size(); ++c) {
-        line += "│" + PadLeftColumns((c < row.size() ? row[c] : "") + " ", width);
+        // A text as wide as its cell goes without the space that keeps the others off the rule.
+        const std::string text = c < row.size() ? row[c] : "";
+        line += "│" + PadLeftColumns(DisplayColumns(text) < width ? text + " " : text, width);
       }
       lines.push_back(line + "│");
     }
@@ -746,6 +747,22 @@ class DocumentWriter {
     }
     MemberTable(rows);
     Body("　Ｍは背面（壁版）・下面（底版）が引張となる向きを正とし、負のＭは反対の面が引張です。");
+    // The rest of every case's section check: the neutral axis, j, the bond and the resisting
+    // moment with what governs it.
+    std::vector<std::vector<std::string>> rest;
+    for (const CaseResult& r : results_.cases) {
+      const std::optional<CaseMember>& member = MemberOf(r, m);
+      if (!member || !member->section) continue;
+      const SectionCheck& c = *member->section;
+      rest.push_back({EntryOf(r).name + (r.unloaded ? "（載荷なし）" : ""), F(c.x / 10.0L, 3),
+                      F(c.j, 5), F(c.bond, 3), F(c.Mr, 3),
+                      !c.governs                               ? "―"
+                      : *c.governs == SectionGoverns::Concrete ? "コンクリート"
+                                                               : "鉄筋"});
+    }
+    if (!rest.empty()) {
+      Table(GridLines("ケース", {"ｘ cm", "ｊ", "τ０", "Ｍｒ kN･m", "Ｍｒを決める"}, rest, 12, 20));
+    }
     // The governing case in full.
     std::optional<std::size_t> governing;
     if (design && design->governing) governing = design->governing;
@@ -809,6 +826,27 @@ class DocumentWriter {
     }
   }
 
+  // 配筋一覧: each member's bars, the case that decides them and its largest stress ratio.
+  void ArrangementList() {
+    if (!results_.concrete) return;
+    Heading("配筋一覧");
+    for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
+      const std::optional<MemberDesign>& design = results_.sections[m];
+      if (!design) continue;
+      std::string line =
+          "　" + PadColumns(kMemberNames[m], 20) +
+          PadColumns(design->bars ? ArrangementText(*design->bars) : "満足する配筋なし", 26);
+      if (design->governing) {
+        const CaseResult& r = results_.cases[*design->governing];
+        const std::optional<CaseMember>& member = MemberOf(r, m);
+        line += "決定ケース　" + CaseName(in_.standard, r);
+        if (member && member->section) line += "　最大応力度比＝" + F(member->section->ratio, 3);
+      }
+      Body(line + Verdict(design->ok));
+    }
+    Blank();
+  }
+
   // Whether the standard gives the steel an allowable of its own in water.
   bool SteelInWater() const {
     if (!in_.standard.sections || !results_.concrete) return false;
@@ -857,6 +895,7 @@ class DocumentWriter {
 
   void Members() {
     Chapter(kMembersCaption);
+    ArrangementList();
     memberNumber_ = 0;
     for (std::size_t m = 0; m < kSectionMemberCount; ++m) {
       Member(m);

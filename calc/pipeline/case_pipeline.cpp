@@ -117,7 +117,7 @@ CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
     }
     // The sections last: each member's arrangement takes every case.
     if (!failed) {
-            DesignSections(state, standard, inputs, loads, results);
+      DesignSections(state, standard, inputs, loads, results);
       for (std::size_t i = 0; i < count && !failed; ++i) {
         if (!*results.cases[i].ok) failed = i;
       }
@@ -130,7 +130,7 @@ CaseResults ComputeCases(const CalcState& state, const DesignTables& tables,
       }
     }
   }
-    if (stop == CaseStop::Never) DesignSections(state, standard, inputs, loads, results);
+  if (stop == CaseStop::Never) DesignSections(state, standard, inputs, loads, results);
   // The weights that every case shares, once they are computed.
   if (basis) {
     results.weights = basis->fixed.weights;

@@ -121,10 +121,11 @@ MemberDesign DesignMember(const SectionSetting& setting, const MemberBars& input
         if (reversedCase(load)) continue;
         if (ConcreteShort(setting, geometry, load)) concreteShort = true;
         const SteelAllowables& steel = setting.steel->levels[load.level];
-                const long double sigmaSa =
+        const long double sigmaSa =
             load.submerged && steel.sigmaSaSubmerged
                 ? steel.sigmaSaSubmerged->value()
-                : std::max(steel.sigmaSa.value(), steel.sigmaSaLarge.value_or(steel.sigmaSa).value());
+                : std::max(steel.sigmaSa.value(),
+                           steel.sigmaSaLarge.value_or(steel.sigmaSa).value());
         const ConcreteAllowables& concrete = setting.concrete->levels[load.level];
         const long double bondA =
             (usual == TensionFace::Top ? concrete.bondTopA : concrete.bondA).value();

@@ -100,7 +100,7 @@ SectionCheck CheckSection(const SectionSetting& setting, const SectionGeometry& 
   const SectionRules& rules = *setting.rules;
   const ConcreteAllowables& concrete = setting.concrete->levels[load.level];
   const SteelAllowables& steel = setting.steel->levels[load.level];
-    const auto sigmaSaOf = [&steel, &load](const BarLayer& layer) {
+  const auto sigmaSaOf = [&steel, &load](const BarLayer& layer) {
     return AllowableSteelStress(steel, layer.bar, load.submerged);
   };
   SectionCheck c;

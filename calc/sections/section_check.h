@@ -31,7 +31,7 @@ struct SectionSetting {
 /// One case's actions on the member and the level of its allowables.
 struct SectionLoad {
   Real M;  ///< kN·m per metre, signed as the report signs it
-    Real Q;  ///< kN per metre
+  Real Q;  ///< kN per metre
   std::size_t level = 0;
   bool submerged = false;  ///< the member stands in water in this case
 };
