@@ -10,6 +10,28 @@
 
 namespace korvanel {
 
+std::string GroundName(std::string_view ground) {
+  if (ground == "gravel") return "砂礫地盤";
+  if (ground == "sand") return "砂地盤";
+  if (ground == "clay") return "粘性土地盤";
+  return std::string(ground);
+}
+
+std::string Wide(std::string_view text) {
+  std::string wide;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      const char digits[10][4] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+      wide += digits[c - '0'];
+    } else if (c == '.') {
+      wide += "．";
+    } else {
+      wide += c;
+    }
+  }
+  return wide;
+}
+
 namespace {
 
 const char* Verdict(bool ok) { return ok ? "　故にＯＫ" : "　故にＮＧ"; }
@@ -54,14 +76,6 @@ std::string FactorText(Real f) {
   std::string text;
   AppendFixed(text, f, 0, 5);
   return text;
-}
-
-// The ground of the reaction's limits as the document names it.
-std::string GroundName(std::string_view ground) {
-  if (ground == "gravel") return "砂礫地盤";
-  if (ground == "sand") return "砂地盤";
-  if (ground == "clay") return "粘性土地盤";
-  return std::string(ground);
 }
 
 void WriteNoticeBearing(LineWriter& out, const CaseBearing& p, const CaseResult& r,
@@ -314,22 +328,6 @@ void WriteForces(LineWriter& out, const CaseDocumentInput& in, const CaseResult&
   }
   out.Format("　ΣＶ＝%8.3fkN　ΣＨ＝%8.3fkN", {r.sumV, r.sumH});
   out.Format("　Ｍｒ＝%8.3fkN･m　Ｍｏ＝%8.3fkN･m", {r.Mr, r.Mo});
-}
-
-// Digits and the point in full width, as the documents write a bar's pitch.
-std::string Wide(std::string_view text) {
-  std::string wide;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      const char digits[10][4] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-      wide += digits[c - '0'];
-    } else if (c == '.') {
-      wide += "．";
-    } else {
-      wide += c;
-    }
-  }
-  return wide;
 }
 
 // "Ｄ１９＠２００".

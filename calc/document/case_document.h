@@ -47,6 +47,12 @@ void WriteSectionCheck(LineWriter& out, const SectionCheck& check);
 /// The face in tension as the documents name it: 背面, 前面, 上面, 下面.
 const char* TensionFaceName(TensionFace face);
 
+/// The ground of the reaction's limits as the documents name it: 砂礫地盤, 砂地盤, 粘性土地盤.
+std::string GroundName(std::string_view ground);
+
+/// Digits and the point in full width, as the documents write a pitch or a fraction.
+std::string Wide(std::string_view text);
+
 /// One layer of bars: "Ｄ１９＠２００".
 std::string BarLayerText(const BarLayer& layer);
 

@@ -262,23 +262,9 @@ class DocumentWriter {
     const long double n = NearestWhole((1.0L / f).value());
     if (n >= 1.0L && n <= 99.0L && Real(1.0L) / Real(n) == f) {
       if (n == 1.0L) return "１";
-      return "１／" + WideDigits(std::to_string(static_cast<int>(n)));
+      return "１／" + Wide(std::to_string(static_cast<int>(n)));
     }
     return F(f, 4);
-  }
-
-  static std::string WideDigits(std::string_view digits) {
-    static constexpr const char* kWide[] = {"０", "１", "２", "３", "４",
-                                            "５", "６", "７", "８", "９"};
-    std::string wide;
-    for (const char c : digits) {
-      if (c >= '0' && c <= '9') {
-        wide += kWide[c - '0'];
-      } else {
-        wide += c;
-      }
-    }
-    return wide;
   }
 
   void Conditions() {
@@ -331,10 +317,7 @@ class DocumentWriter {
       Item("支持層への根入れ深さ　Ｄｆ'", F(l.bearingEmbedment, 3) + " m");
     }
     if (!st.bearing.reactionLimits.empty()) {
-      Item("最大地盤反力度の上限値の地盤", l.foundationGround == "gravel" ? "砂礫地盤"
-                                           : l.foundationGround == "sand" ? "砂地盤"
-                                           : l.foundationGround == "clay" ? "粘性土地盤"
-                                                                          : l.foundationGround);
+      Item("最大地盤反力度の上限値の地盤", GroundName(l.foundationGround));
       if (l.foundationGround == LoadConditions{}.foundationGround) {
         Body("　　（地盤の指定がないため上限値の最も小さい粘性土地盤としています）");
       }
