@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/base/angles.h"
 #include "calc/cases/backfill_surface.h"
 #include "calc/cases/case_sections.h"
 #include "calc/cases/load_cases.h"
@@ -602,8 +603,7 @@ class FigureBuilder {
     if (c_->earth) {
       // The thrust on the back face at its angle α + δ below the horizontal, as its components
       // act: PH towards the wall, PV down.
-      constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
-      const long double angle = (c_->earth->alpha + c_->earth->delta).value() * kRadian;
+      const long double angle = (c_->earth->alpha + c_->earth->delta).value() * kTrueDegree;
       tail = {B_ + width * 1.3L * std::cos(angle), arm + width * 1.3L * std::sin(angle)};
       resultant = "PA=" + FixedText(c_->earth->PA, 2) + "kN";
     }

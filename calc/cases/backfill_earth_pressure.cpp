@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/base/angles.h"
 #include "calc/cases/backfill_surface.h"
 #include "calc/cases/load_cases.h"
 #include "calc/earth/coulomb.h"
@@ -15,13 +16,12 @@ namespace korvanel {
 
 namespace {
 
-constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
 // The line's slope follows the governing plane, whose angle the flat maximum fixes only to about
 // 1e-8 degrees: δ settles to 1e-7°, where PA moves by about 1e-9 of itself.
 constexpr long double kFrictionTolerance = 1e-7L;  // degrees
 constexpr int kFrictionRounds = 20;
 
-Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
+Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kTrueDegree; }
 
 // The soil over the heel (dx from 0 to L1) above the stem's top, piece by piece: each piece's
 // rectangle under its lower end and the triangle above it. A piece that the heel end cuts ends
@@ -75,7 +75,7 @@ std::optional<CaseWeight> SoilInsideFace(Real root, Real L1, Real Hs, Real H0, R
 Real LineSlope(const WedgeProblem& p, const WedgeResult& wedge, TrialWedgeMemo* wedges) {
   const std::optional<WedgeResult> at = WedgeThrust(p, wedge.omega, wedges);
   if (!at) return p.delta;
-  const Real top = -(p.H * Real(std::tan((p.alpha * kRadian).value())));
+  const Real top = -(p.H * Real(std::tan((p.alpha * kTrueDegree).value())));
   const Real line = Degrees(at->meet.y + at->zc - p.H, at->meet.x - top);
   return std::min(std::max(line, Real(0.0L)), p.phi);
 }
@@ -165,7 +165,7 @@ BackfillEarthPressure::BackfillEarthPressure(const CalcState& s, const LoadCondi
     strips_.push_back({strip.x1 - run_, x2, strip.q});
   }
   // The uniform q from the face's top on (a start before the top counts from the top).
-  qeFrom_ = std::min(-run_, -(H_ * Real(std::tan((alpha_ * kRadian).value()))));
+  qeFrom_ = std::min(-run_, -(H_ * Real(std::tan((alpha_ * kTrueDegree).value()))));
   if (face_ == BackFace::HeelTop) {
     // The face cuts the column over the heel: the soil in front of it is the wall's, the surface
     // and its loads lie behind it, on the wedge.
@@ -218,7 +218,7 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
   e.steep = steepest_ > phi_;
   // A face that leans back so far that the wall's reaction, turned by δ and θ, lies along it or
   // beyond: no wedge is held (the line's δ is bounded by φ).
-  const Real theta = Real(std::atan(c.kh.value())) / kRadian;
+  const Real theta = Real(std::atan(c.kh.value())) / kTrueDegree;
   if (beyond_ < phi_ - theta && !(alpha_ + (byLine ? phi_ : e.delta) + theta < 90.0L)) {
     r.message = kFaceTooInclined;
     return std::nullopt;
@@ -237,7 +237,7 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     // triangle's ½·γ·H² (the whole of it on a vertical face).
     qeLine = r.qe;
     if (alpha_ != 0.0L) {
-      const Real a = alpha_ * kRadian, b = beyond_ * kRadian;
+      const Real a = alpha_ * kTrueDegree, b = beyond_ * kTrueDegree;
       qeLine = r.qe * Real(std::cos(a.value())) * Real(std::cos(b.value())) /
                Real(std::cos((a - b).value()));
     }
@@ -277,7 +277,7 @@ std::optional<BackDiagram> BackfillEarthPressure::Diagram(const CaseWall& w, con
     e.zc = wedge.zc;
     if (wedge.PA > 0.0L) e.meet = wedge.meet;
   }
-  const Real angle = (e.alpha + e.delta) * kRadian;
+  const Real angle = (e.alpha + e.delta) * kTrueDegree;
   const Real cosine = Real(std::cos(angle.value()));
   e.PH = e.PA * cosine;
   e.PV = e.PA * Real(std::sin(angle.value()));

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/base/angles.h"
+
 namespace korvanel {
 
 namespace {
 
-constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
-
-Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
+Real Degrees(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kTrueDegree; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::vector<SurfacePiece> SurfacePiecesOf(const LoadConditions& loads) {
     const SurfacePoint last = points.empty() ? SurfacePoint{0.0L, 0.0L} : points.back();
     const Real beyond = loads.surface->beyond;
     std::optional<Real> run;
-    if (beyond != 0.0L) run = 1.0L / Real(std::tan((beyond * kRadian).value()));
+    if (beyond != 0.0L) run = 1.0L / Real(std::tan((beyond * kTrueDegree).value()));
     pieces.push_back({last.dx, last.dy, std::nullopt, last.dy, run, beyond});
   } else if (loads.slope && loads.slopeHeight) {
     const Real n = *loads.slope, h = *loads.slopeHeight;

@@ -3,12 +3,10 @@
 
 #include <optional>
 
+#include "calc/base/angles.h"
 #include "calc/base/real.h"
 
 namespace korvanel {
-
-/// One degree in radians with the true π.
-inline constexpr long double kTrueDegree = 3.14159265358979323846264338327950288L / 180.0L;
 
 /// The seismic angle θ = atan(kh), degrees.
 Real SeismicAngle(Real kh);

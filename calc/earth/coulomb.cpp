@@ -3,19 +3,19 @@
 
 #include <cmath>
 
+#include "calc/base/angles.h"
+
 namespace korvanel {
 
 namespace {
 
-constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
-
-Real Sin(Real degrees) { return Real(std::sin((degrees * kRadian).value())); }
-Real Cos(Real degrees) { return Real(std::cos((degrees * kRadian).value())); }
+Real Sin(Real degrees) { return Real(std::sin((degrees * kTrueDegree).value())); }
+Real Cos(Real degrees) { return Real(std::cos((degrees * kTrueDegree).value())); }
 
 }  // namespace
 
 std::optional<Real> CoulombCoefficient(const CoulombAngles& a) {
-  const Real theta = Real(std::atan(a.kh.value())) / kRadian;
+  const Real theta = Real(std::atan(a.kh.value())) / kTrueDegree;
   if (!(a.phi - a.beta - theta > 0.0L)) return std::nullopt;
   const Real cosAlpha = Cos(a.alpha);
   const Real wall = Cos(a.alpha + a.delta + theta);

@@ -5,11 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "calc/base/angles.h"
+
 namespace korvanel {
 
 namespace {
 
-constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
 // Five points: exact for a thrust of the fifth degree in z, as a plane slope's with a surcharge is.
 constexpr std::array<long double, 5> kNodes = {
     -0.906179845938663992797626878299392965L, -0.538469310105683091036314420700208805L, 0.0L,
@@ -53,7 +54,7 @@ WedgeProblem TopOfFace(const WedgeProblem& p, Real z) {
   WedgeProblem top = p;
   const Real drop = p.H - z;
   // The foot climbs the face: the surface and the strips move back by the face's run over the drop.
-  const Real shift = drop * Real(std::tan((p.alpha * kRadian).value()));
+  const Real shift = drop * Real(std::tan((p.alpha * kTrueDegree).value()));
   top.H = z;
   for (WedgePoint& v : top.surface) {
     v.x = v.x + shift;

@@ -7,11 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/base/angles.h"
+
 namespace korvanel {
 
 namespace {
 
-constexpr long double kRadian = 3.14159265358979323846264338327950288L / 180.0L;
 constexpr int kSamples = 8;
 constexpr int kParabolas = 6;
 constexpr long double kParabolaShrink = 1.0L / 64.0L;  // the next bracket's half-width per step
@@ -19,9 +20,9 @@ constexpr long double kTolerance = 1e-13L;             // rad
 constexpr long double kMeetSlack = 1e-12L;  // of a piece, m along the ray: a vertex's rounding
 constexpr long double kEndProbe = 1e-9L;    // of a piece: how far in from an end its slope is read
 
-Real Sin(Real degrees) { return Real(std::sin((degrees * kRadian).value())); }
-Real Cos(Real degrees) { return Real(std::cos((degrees * kRadian).value())); }
-Real AngleOf(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kRadian; }
+Real Sin(Real degrees) { return Real(std::sin((degrees * kTrueDegree).value())); }
+Real Cos(Real degrees) { return Real(std::cos((degrees * kTrueDegree).value())); }
+Real AngleOf(Real y, Real x) { return Real(std::atan2(y.value(), x.value())) / kTrueDegree; }
 
 Real Cross(const WedgePoint& a, const WedgePoint& b) { return a.x * b.y - a.y * b.x; }
 
@@ -29,7 +30,7 @@ Real Cross(const WedgePoint& a, const WedgePoint& b) { return a.x * b.y - a.y * 
 std::vector<WedgePoint> Vertices(const WedgeProblem& p, Real drop) {
   std::vector<WedgePoint> v;
   v.reserve(p.surface.size() + 1);
-  v.push_back({-(p.H * Real(std::tan((p.alpha * kRadian).value()))), p.H - drop});
+  v.push_back({-(p.H * Real(std::tan((p.alpha * kTrueDegree).value()))), p.H - drop});
   for (const WedgePoint& point : p.surface) v.push_back({point.x, point.y - drop});
   return v;
 }
@@ -58,7 +59,7 @@ std::optional<std::pair<WedgePoint, std::size_t>> Meet(const std::vector<WedgePo
   return std::pair{WedgePoint{last.x + s * ray.x, last.y + s * ray.y}, v.size() - 1};
 }
 
-Real Theta(const WedgeProblem& p) { return Real(std::atan(p.kh.value())) / kRadian; }
+Real Theta(const WedgeProblem& p) { return Real(std::atan(p.kh.value())) / kTrueDegree; }
 
 }  // namespace
 
@@ -231,7 +232,7 @@ PieceRefinement RefinePiece(const Prepared& w, Real a, Real b) {
       return out;
     }
   }
-  const long double span = ((b - a) * kRadian).value();
+  const long double span = ((b - a) * kTrueDegree).value();
   const long double half = std::cos(span / 2.0L);
   const long double tolerance = kTolerance * half * half / std::sin(span);
   long double left = static_cast<long double>(std::max(bestSample - 1, 0)) / kSamples;
@@ -304,7 +305,7 @@ PieceRefinement RefinePiece(const Prepared& w, Real a, Real b) {
 
 Real CrackDepthOf(const WedgeProblem& p) {
   if (!p.crack || !(p.c > 0.0L)) return 0.0L;
-  return 2.0L * p.c / p.gamma * Real(std::tan(((45.0L + p.phi / 2.0L) * kRadian).value()));
+  return 2.0L * p.c / p.gamma * Real(std::tan(((45.0L + p.phi / 2.0L) * kTrueDegree).value()));
 }
 
 std::optional<WedgeResult> WedgeThrust(const WedgeProblem& p, Real omega) {
@@ -332,8 +333,8 @@ WedgeResult SolveTrialWedge(const WedgeProblem& p) {
     for (const std::optional<Real>& x : {std::optional<Real>(strip.x1), strip.x2}) {
       if (!x) continue;
       // The surface's height at x, by the segment or the ray that holds it.
-      Real y =
-          lowered.back().y + (*x - lowered.back().x) * Real(std::tan((p.beyond * kRadian).value()));
+      Real y = lowered.back().y +
+               (*x - lowered.back().x) * Real(std::tan((p.beyond * kTrueDegree).value()));
       for (std::size_t i = 0; i + 1 < lowered.size(); ++i) {
         if (*x >= lowered[i].x && *x <= lowered[i + 1].x) {
           y = lowered[i].y + (lowered[i + 1].y - lowered[i].y) * (*x - lowered[i].x) /

@@ -2,7 +2,6 @@
 // stopping at their first NG.
 #include "calc/evaluation/first_ng.h"
 
-#include "calc/cases/load_cases.h"
 #include "calc/pipeline/case_pipeline.h"
 #include "calc/run/run_steps.h"
 
@@ -35,7 +34,6 @@ FirstNg JudgeToFirstNg(CalcState& s, const DesignTables& tables, VerdictScope sc
     results = ComputeCases(s, tables, *cases->standard, cases->loads, CaseStop::AtFirstNg,
                            &cases->sections, wedges);
     if (!results.ok) {
-      outcome.atCase = true;
       return outcome;
     }
   }

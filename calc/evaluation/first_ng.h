@@ -19,9 +19,9 @@ struct FirstNg {
   bool passes = false;
   /// The run's check that is NG, or that the run could not judge; empty for a fault or a case.
   std::optional<CheckKind> check;
-  bool fault = false;   ///< a floating-point fault ended the run
-  bool atCase = false;  ///< every check of the run passed, and a load case is NG
-  Verdict verdict;      ///< the NG verdict of `check`; empty otherwise
+  bool fault = false;  ///< a floating-point fault ended the run
+
+  Verdict verdict;  ///< the NG verdict of `check`; empty otherwise
 };
 
 /// Judges the wall whose inputs are read into `state` (its progress the inputs, the range checks

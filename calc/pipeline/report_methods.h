@@ -7,11 +7,12 @@
 #include <span>
 
 #include "calc/base/calc_state.h"
+#include "calc/base/inputs.h"
 #include "calc/pipeline/pipeline.h"
 #include "calc/tables/design_tables.h"
 
 /// 45° in radians with the system's degree factor, as the tangent of h uses it.
-inline constexpr long double kFortyFiveDegrees = 45.0L * 0.017453292538888888888L;
+inline constexpr long double kFortyFiveDegrees = 45.0L * korvanel::kDegree;
 
 namespace korvanel {
 

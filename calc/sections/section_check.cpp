@@ -100,9 +100,7 @@ SectionCheck CheckSection(const SectionSetting& setting, const SectionGeometry& 
   const SectionRules& rules = *setting.rules;
   const ConcreteAllowables& concrete = setting.concrete->levels[load.level];
   const SteelAllowables& steel = setting.steel->levels[load.level];
-  const auto sigmaSaOf = [&steel, &load](const BarLayer& layer) {
-    return AllowableSteelStress(steel, layer.bar, load.submerged);
-  };
+
   SectionCheck c;
   c.face = face;
   c.bars = bars;
@@ -117,12 +115,12 @@ SectionCheck CheckSection(const SectionSetting& setting, const SectionGeometry& 
   c.sigmaC = M * c.x / c.Icr;
   c.sigmaS = kModularRatio * M * (g.dt - c.x) / c.Icr;
   c.sigmaCa = concrete.sigmaCa;
-  c.sigmaSa = sigmaSaOf(bars.tension);
-  if (bars.second) c.sigmaSa = std::min(c.sigmaSa, sigmaSaOf(*bars.second));
+  c.sigmaSa = SigmaSaOf(steel, bars.tension, load.submerged);
+  if (bars.second) c.sigmaSa = std::min(c.sigmaSa, SigmaSaOf(steel, *bars.second, load.submerged));
   bool ok = c.sigmaC <= c.sigmaCa && c.sigmaS <= c.sigmaSa;
   if (bars.compression) {
     c.sigmaSComp = kModularRatio * M * (c.x - bars.compression->cover) / c.Icr;
-    ok = ok && *c.sigmaSComp <= sigmaSaOf(*bars.compression);
+    ok = ok && *c.sigmaSComp <= SigmaSaOf(steel, *bars.compression, load.submerged);
   }
   const Real Mrc = c.sigmaCa * c.Icr / c.x;
   const Real Mrs = c.sigmaSa * c.Icr / (kModularRatio * (g.dt - c.x));
