@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "calc/base/errors.h"
+#include "calc/cases/case_sections.h"
 #include "calc/cases/load_cases.h"
 #include "calc/run/verdict_display.h"
 #include "calc/tables/design_tables.h"
@@ -396,14 +397,7 @@ int SearchCommand(int argc, char** argv, const TablesLoader& loadTables) {
 
   if (standard) {
     // The section inputs as far as they do not depend on the thicknesses searched.
-    const std::optional<SectionRules>& rules = standard->standard->sections;
-    std::vector<std::string> failed;
-    if (rules) {
-      failed = FailedSectionChecks(sections, *rules, {});
-    } else if (SectionsGiven(sections)) {
-      failed.push_back("規準「" + standard->standard->title +
-                       "」には断面の検討（sections）がありません。");
-    }
+    const std::vector<std::string> failed = SectionRefusals(sections, *standard->standard, {});
     if (!failed.empty()) {
       std::cerr << "korvanel-cli search: " << failed.front() << "（--help を参照）\n";
       return kUsage;

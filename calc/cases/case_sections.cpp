@@ -25,6 +25,14 @@ std::array<std::optional<Real>, kSectionMemberCount> MemberThicknesses(const Cal
   return t;
 }
 
+std::vector<std::string> SectionRefusals(
+    const SectionInputs& inputs, const Standard& standard,
+    const std::array<std::optional<Real>, kSectionMemberCount>& thickness) {
+  if (standard.sections) return FailedSectionChecks(inputs, *standard.sections, thickness);
+  if (!SectionsGiven(inputs)) return {};
+  return {"規準「" + standard.title + "」には断面の検討（sections）がありません。"};
+}
+
 bool Submerged(SectionMember member, const CalcState& s, const LoadConditions& loads) {
   const Real back = loads.waterBack.value_or(0.0L), front = loads.waterFront.value_or(0.0L);
   switch (member) {

@@ -19,15 +19,9 @@ void JudgeCases(const DesignTables& tables, const CaseRequest& request, Evaluati
     return;
   }
   e.caseMessages = FailedLoadChecks(request.loads, e.run.state, *request.standard);
-  const std::optional<SectionRules>& rules = request.standard->sections;
-  if (rules) {
-    for (std::string& message :
-         FailedSectionChecks(request.sections, *rules, MemberThicknesses(e.run.state))) {
-      e.caseMessages.push_back(std::move(message));
-    }
-  } else if (SectionsGiven(request.sections)) {
-    e.caseMessages.push_back("規準「" + request.standard->title +
-                             "」には断面の検討（sections）がありません。");
+  for (std::string& message :
+       SectionRefusals(request.sections, *request.standard, MemberThicknesses(e.run.state))) {
+    e.caseMessages.push_back(std::move(message));
   }
   if (!e.caseMessages.empty()) {
     e.casesRefused = CasesRefused::Conditions;
