@@ -49,9 +49,8 @@ StandardFile StandardCache::Get(const std::string& nameOrFile) {
       }
     }
     if (error) {
-      // A file that resolves to no path is used once, as it was read.
-      if (!reading.standard) throw StandardError(reading.error);
-      return {reading.standard, file, reading.sha256};
+            // A file that resolves to no path is used once, as it was read.
+      return Kept(reading, file);
     }
     if (files_.size() >= kMaxFiles) {
       const std::filesystem::path oldest = order_.front();
