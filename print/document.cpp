@@ -706,10 +706,7 @@ class DesignPainter : PagePainter {
         {document.evaluation, cases.loads, cases.standard, files, cases.bars, document.title});
   }
 
-  static bool Ruled(const std::string& text) {
-    const QString line = Text(text);
-    return !line.isEmpty() && line[0].unicode() >= 0x2500 && line[0].unicode() <= 0x257F;
-  }
+  static bool Ruled(const std::string& text) { return IsTableLine(Text(text)); }
 
   void Page(const DocumentPage& rows) {
     qreal top = Mm(kBodyTop);

@@ -503,8 +503,7 @@ class DocumentWriter {
       steel = SteelGradeOf(*st.sections, results_.steel);
     }
     if (!concrete || !steel) return;
-    bool inWater = false;
-    for (const SteelAllowables& level : steel->levels) inWater = inWater || level.sigmaSaSubmerged;
+    const bool inWater = SteelInWater();
     std::vector<std::vector<std::string>> rows;
     for (const StandardCase& entry : st.cases) {
       std::vector<std::string> row{entry.name};
@@ -670,7 +669,7 @@ class DocumentWriter {
   // ---- 部材 ----
 
   static const std::optional<CaseMember>& MemberOf(const CaseResult& r, std::size_t m) {
-    return m == 0 ? r.stem : m == 1 ? r.heel : r.toe;
+    return r.*korvanel::MemberOf(static_cast<SectionMember>(m));
   }
 
   void Member(std::size_t m) {

@@ -190,12 +190,6 @@ std::vector<std::string> WrapColumns(std::string_view text, std::size_t first,
   return pieces;
 }
 
-std::size_t RowsOf(const DocumentLine& line) {
-  std::size_t height = 0;
-  for (const DocumentRow& row : RowsOfLine(line)) height += HeightOf(row);
-  return height;
-}
-
 std::vector<DocumentPage> Paginate(const std::vector<DocumentLine>& lines) {
   std::vector<Block> blocks;
   bool inTable = false;

@@ -61,9 +61,6 @@ std::vector<std::string> CutColumns(std::string_view text, std::size_t columns);
 std::vector<std::string> WrapColumns(std::string_view text, std::size_t columns,
                                      std::size_t continued);
 
-/// The rows a line takes on a page.
-std::size_t RowsOf(const DocumentLine& line);
-
 /// The lines set on pages: a chapter begins a page; a ruled table stays on one page where it
 /// fits; a heading never ends a page; an empty line never begins one.
 std::vector<DocumentPage> Paginate(const std::vector<DocumentLine>& lines);
