@@ -49,7 +49,7 @@ StandardFile StandardCache::Get(const std::string& nameOrFile) {
       }
     }
     if (error) {
-            // A file that resolves to no path is used once, as it was read.
+      // A file that resolves to no path is used once, as it was read.
       return Kept(reading, file);
     }
     if (files_.size() >= kMaxFiles) {
